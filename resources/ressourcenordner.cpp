@@ -1,0 +1,26 @@
+#include "ressourcenordner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tarvelin {
+
+namespace {
+QString& umgelenkter_Ordner() {
+    static QString pfad;
+    return pfad;
+}
+}  // namespace
+
+QString Ressourcenordner() {
+    if (!umgelenkter_Ordner().isEmpty()) return umgelenkter_Ordner();
+    QDir ordner(QCoreApplication::applicationDirPath());
+    ordner.cdUp();
+    return QDir::cleanPath(ordner.absoluteFilePath(QStringLiteral("Resources")));
+}
+
+void setze_Ressourcenordner(const QString& pfad) {
+    umgelenkter_Ordner() = pfad.isEmpty() ? QString() : QDir(pfad).absolutePath();
+}
+
+}  // namespace tarvelin

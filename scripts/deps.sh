@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, only when some are missing.
+# Usage: scripts/deps.sh build|run|test|bench [more groups]
+set -euo pipefail
+
+declare -A groups=(
+  [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-symbola"
+  [run]="fonts-symbola"
+  [test]="libgtest-dev libgmock-dev xvfb xauth imagemagick x11-utils xdotool pulseaudio pulseaudio-utils sox dbus fontconfig"
+  [bench]="libbenchmark-dev xvfb xauth x11-utils dbus"
+)
+
+wanted=()
+for g in "$@"; do
+  [[ -n "${groups[$g]:-}" ]] || { echo "deps.sh: unknown group '$g'" >&2; exit 2; }
+  read -r -a pkgs <<<"${groups[$g]}"
+  wanted+=("${pkgs[@]}")
+done
+# libbenchmark-dev is part of every build: the benchmarks build with the game.
+wanted+=(libbenchmark-dev libgtest-dev)
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""; [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    --no-install-recommends "${missing[@]}"
+fi

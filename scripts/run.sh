@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target tarvelin2
+font=build/Resources/AppFont/Symbola.ttf
+had_font=$([[ -e $font ]] && echo yes || echo no)
+build/bin/tarvelin2
+# The first start moves the tile font into place and ends; start again so the player gets a game.
+if [[ $had_font == no && -e $font ]]; then
+  exec build/bin/tarvelin2
+fi
