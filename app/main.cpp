@@ -1,0 +1,39 @@
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tarvelin_zwei.h"
+#include "window1.h"
+#include "zeichensatz.h"
+
+namespace {
+
+QtMessageHandler vorheriger_Handler = nullptr;
+
+// Without a display the toolkit gives up with a fatal message and a core dump; the player
+// gets one plain line and a non-zero exit instead.
+void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    const bool keine_Anzeige = QByteArray(kontext.category ? kontext.category : "") == "qt.qpa.xcb" ||
+                               text.contains(QStringLiteral("platform plugin"));
+    if (typ == QtFatalMsg && keine_Anzeige) {
+        std::fputs("tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    if (keine_Anzeige && typ == QtWarningMsg) return;  // the fatal line above says it all
+    vorheriger_Handler(typ, kontext, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vorheriger_Handler = qInstallMessageHandler(Meldungen);
+    tarvelin::Tarvelin_zwei app(argc, argv);
+    tarvelin::lade_AppFont_Schriften();
+
+    tarvelin::Window1 fenster;
+    app.registriere_Über(fenster.ÜberTarvelinMenu());
+    if (!fenster.Event_Open()) return 0;
+    fenster.show();
+    return app.exec();
+}

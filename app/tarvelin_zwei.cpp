@@ -1,0 +1,20 @@
+#include "tarvelin_zwei.h"
+
+#include <QAction>
+
+#include "dialogs/window2.h"
+
+namespace tarvelin {
+
+Tarvelin_zwei::Tarvelin_zwei(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void Tarvelin_zwei::registriere_Über(QAction* eintrag) {
+    connect(eintrag, &QAction::triggered, this, [this] { ÜberTarvelinMenu_Action(); });
+}
+
+bool Tarvelin_zwei::ÜberTarvelinMenu_Action() {
+    ::Window2()->exec();
+    return true;
+}
+
+}  // namespace tarvelin

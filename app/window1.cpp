@@ -1,0 +1,271 @@
+#include "window1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "dialogs/window3.h"
+#include "mainmenubar.h"
+#include "resources/bilder.h"
+#include "resources/klang.h"
+#include "view/kachel_malen.h"
+#include "zeichensatz.h"
+
+namespace tarvelin {
+
+namespace {
+const QString Titel = QStringLiteral("Tarvelin2 - Version Beta 0.9f / 30.10.2022");
+constexpr int Steuerzeile_Abstand_unten = 40;  // the row of controls: top = height − 40
+constexpr int Label1_Abstand_rechts = 133;     // the counter: left = width − 133
+}  // namespace
+
+Window1::Window1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      inhalt_(new QWidget(this)),
+      pushButton1_(new QPushButton(QStringLiteral("Neues Spiel"), inhalt_)),
+      pushButton3_(new QPushButton(QStringLiteral("Groß"), inhalt_)),
+      pushButton5_(new QPushButton(QStringLiteral("Mittel"), inhalt_)),
+      pushButton4_(new QPushButton(QStringLiteral("Klein"), inhalt_)),
+      pushButton2_(new QPushButton(QStringLiteral("Untitled"), inhalt_)),
+      checkBox1_(new QCheckBox(QStringLiteral("Untitled"), inhalt_)),
+      label1_(new QLabel(QStringLiteral("Untitled"), inhalt_)),
+      brett_(inhalt_) {
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Untitled"));
+    setMenuBar(MainMenuBar::instanz());
+    inhalt_->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(inhalt_);
+    // The player cannot resize the window: it always wraps the content area exactly.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    baue_Steuerelemente();
+    setze_Fensterbreite(1331);
+    setze_Fensterhöhe(1006);
+
+    brett_.für_alle([this](Kachelfläche& c) {
+        c.setze_Handler(
+            [this](Kachelfläche& k, QPainter& g) { Canvas_Paint(k.zeile(), k, g); },
+            [this](Kachelfläche& k, int x, int y) { return Canvas_MouseDown(k.zeile(), k, x, y); });
+    });
+}
+
+void Window1::baue_Steuerelemente() {
+    const struct {
+        QWidget* w;
+        const char* name;
+        int links, breite;
+    } zeile[] = {
+        {pushButton1_, "PushButton1", 13, 111}, {pushButton3_, "PushButton3", 141, 60},
+        {pushButton5_, "PushButton5", 202, 60}, {pushButton4_, "PushButton4", 263, 60},
+        {pushButton2_, "PushButton2", 333, 97}, {checkBox1_, "CheckBox1", 442, 100},
+        {label1_, "Label1", 1198, 100},
+    };
+    for (const auto& s : zeile) {
+        s.w->setObjectName(QString::fromLatin1(s.name));
+        s.w->setGeometry(s.links, 966, s.breite, 20);
+    }
+    for (QPushButton* b : {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton5_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    pushButton2_->setText(QStringLiteral("Quit"));  // the Quit button names itself when made
+    QPalette schwarz = label1_->palette();
+    schwarz.setColor(QPalette::WindowText, Qt::black);
+    label1_->setPalette(schwarz);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(pushButton3_, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    connect(pushButton4_, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(pushButton5_, &QPushButton::clicked, this, [this] { PushButton5_Action(); });
+    connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
+    // Quit is the window's cancel button: Escape presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, pushButton2_, [this] { pushButton2_->click(); });
+}
+
+bool Window1::Event_Open() {
+    setWindowTitle(Titel);
+    zeichensatz_ = QStringLiteral("Symbola");
+    if (installiere_Zeichensatz()) return false;
+    zeichensatz_ = prüfe_Zeichensatz(zeichensatz_);
+    feld_.Stein1_value = Spielfeld::leer;
+    feld_.Stein2_value = Spielfeld::leer;
+    checkBox1_->setChecked(true);
+    CheckBox1_Action();
+    feld_.rest = 144;
+    label1_->setText(QString::fromStdString(feld_.Reststeine_Text()));
+    feld_.mischen();
+    skalierung_ = devicePixelRatioF();
+    const QRect verfügbar = QGuiApplication::primaryScreen()->availableGeometry();
+    Größe_wählen(verfügbar.width(), verfügbar.height());
+    return true;
+}
+
+void Window1::Größe_wählen(int verfügbare_breite, int verfügbare_höhe) {
+    const Brettgröße größe = Größe_für_Bildschirm(verfügbare_breite, verfügbare_höhe);
+    const Maße m = maße(größe);
+    if (größe == Brettgröße::groß) {
+        setze_Fensterbreite(m.fenster_breite);
+        setze_Fensterhöhe(m.fenster_höhe);
+        Konstr_Big();
+        return;
+    }
+    pushButton3_->setEnabled(false);
+    if (größe == Brettgröße::klein) pushButton5_->setEnabled(false);
+    brett_.Konstr(größe);
+    setze_Fensterbreite(m.fenster_breite);
+    setze_Fensterhöhe(m.fenster_höhe);
+}
+
+void Window1::setze_Fensterbreite(int breite) {
+    inhalt_->setFixedWidth(breite);
+    Steuerzeile_anordnen();
+}
+
+void Window1::setze_Fensterhöhe(int höhe) {
+    inhalt_->setFixedHeight(höhe);
+    Steuerzeile_anordnen();
+}
+
+// The row of controls keeps its distance to the bottom edge, the counter to the right edge.
+void Window1::Steuerzeile_anordnen() {
+    const int oben = inhalt_->height() - Steuerzeile_Abstand_unten;
+    for (QWidget* w : {static_cast<QWidget*>(pushButton1_), static_cast<QWidget*>(pushButton3_),
+                       static_cast<QWidget*>(pushButton5_), static_cast<QWidget*>(pushButton4_),
+                       static_cast<QWidget*>(pushButton2_), static_cast<QWidget*>(checkBox1_)})
+        w->move(w->x(), oben);
+    label1_->move(inhalt_->width() - Label1_Abstand_rechts, oben);
+}
+
+void Window1::PushButton1_Action() {
+    ausführen(neues_Spiel(feld_));
+    aktivieren();
+    Neu_zeichnen();
+}
+
+void Window1::PushButton2_Action() { QCoreApplication::exit(0); }
+
+void Window1::PushButton3_Action() {
+    setze_Fensterbreite(1256);
+    setze_Fensterhöhe(980);
+    Konstr_Big();
+}
+
+void Window1::PushButton4_Action() {
+    Konstr_Small();
+    setze_Fensterbreite(648);
+    setze_Fensterhöhe(530);
+}
+
+// "Mittel" enlarges a small window before spreading the tiles, and shrinks a big one after.
+void Window1::PushButton5_Action() {
+    if (inhalt_->width() < 952) {
+        setze_Fensterbreite(952);
+        setze_Fensterhöhe(755);
+    }
+    Konstr_Medium();
+    if (inhalt_->width() > 952) {
+        setze_Fensterbreite(952);
+        setze_Fensterhöhe(755);
+    }
+}
+
+void Window1::CheckBox1_Action() {
+    const bool an = checkBox1_->isChecked();
+    checkBox1_->setText(an ? QStringLiteral("Ton an") : QStringLiteral("Ton aus"));
+    feld_.Töne = an;
+}
+
+void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
+    const Code code = feld_.spielstein[canvas.index() + 16 * (zeile - 1)];
+    if (code == Spielfeld::leer) return;  // an empty cell shows only its backdrop
+    male_Kachel(g, canvas.size(), code, QColor::fromRgb(Spielfeld::Farbe(code)), zeichensatz_,
+                devicePixelRatioF());
+}
+
+bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
+    ausführen(klick(feld_, canvas.index() + 1, zeile));
+    return false;
+}
+
+void Window1::ausführen(const Effekte& effekte) {
+    for (const Effekt& e : effekte) ausführen(e);
+}
+
+void Window1::ausführen(const Effekt& e) {
+    switch (e.art) {
+        case Effekt::Art::markiert:
+            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))->setze_Hintergrund(Grau(), true);
+            break;
+        case Effekt::Art::freigegeben:
+            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))
+                ->setze_Hintergrund(transparent(), false);
+            break;
+        case Effekt::Art::geleert: {
+            Kachelfläche* c = Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1));
+            c->setEnabled(false);
+            c->repaint();
+            break;
+        }
+        case Effekt::Art::Ton:
+            spiele(e.ton == Ton::Glass ? Glass() : e.ton == Ton::Basso ? Basso() : Fanfare());
+            break;
+        case Effekt::Art::Zähler: label1_->setText(QString::fromStdString(e.text)); break;
+        case Effekt::Art::gewonnen: gewonnen(); break;
+    }
+}
+
+void Window1::spiele(Klang* klang) {
+    snd_ = klang;
+    if (snd_) snd_->play();
+}
+
+// The board is cleared: congratulate, and only once the dialog is closed deal anew.
+void Window1::gewonnen() {
+    ::Window3()->exec();
+    PushButton1_Action();
+}
+
+void Window1::Event_ScaleFactorChanged() { Neu_zeichnen(); }
+
+bool Window1::event(QEvent* e) {
+    const bool ergebnis = QMainWindow::event(e);
+    if (e->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != skalierung_) {
+        skalierung_ = devicePixelRatioF();
+        Event_ScaleFactorChanged();
+    }
+    return ergebnis;
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+QAction* Window1::Menüeintrag(const char* name) const {
+    auto* leiste = qobject_cast<MainMenuBar*>(menuBar());
+    return leiste ? leiste->Eintrag(QString::fromUtf8(name)) : nullptr;
+}
+
+QAction* Window1::ÜberTarvelinMenu() const { return Menüeintrag("ÜberTarvelinMenu"); }
+QAction* Window1::FileMenu() const { return Menüeintrag("FileMenu"); }
+QAction* Window1::FileQuit() const { return Menüeintrag("FileQuit"); }
+QAction* Window1::EditMenu() const { return Menüeintrag("EditMenu"); }
+QAction* Window1::EditUndo() const { return Menüeintrag("EditUndo"); }
+QAction* Window1::EditSeparator1() const { return Menüeintrag("EditSeparator1"); }
+QAction* Window1::EditCut() const { return Menüeintrag("EditCut"); }
+QAction* Window1::EditCopy() const { return Menüeintrag("EditCopy"); }
+QAction* Window1::EditPaste() const { return Menüeintrag("EditPaste"); }
+QAction* Window1::EditClear() const { return Menüeintrag("EditClear"); }
+QAction* Window1::EditSeparator2() const { return Menüeintrag("EditSeparator2"); }
+QAction* Window1::EditSelectAll() const { return Menüeintrag("EditSelectAll"); }
+
+}  // namespace tarvelin

@@ -1,0 +1,109 @@
+// The main window: owns the game's state and shows the board, the row of buttons, the sound
+// switch and the counter. Its handlers pass clicks to the core and carry out what it reports.
+#pragma once
+
+#include <QMainWindow>
+
+#include "model/spielfeld.h"
+#include "rules/spielzug.h"
+#include "view/brettansicht.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace tarvelin {
+
+class Klang;
+
+class Window1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window1(QWidget* parent = nullptr);
+
+    // Title, tile font, initial values, first deal, board size. Returns false when the game
+    // has to end at once (the tile font was just installed).
+    bool Event_Open();
+
+    Spielfeld& feld() { return feld_; }
+    const Spielfeld& feld() const { return feld_; }
+    const QString& Zeichensatz() const { return zeichensatz_; }
+    Klang* snd() const { return snd_; }
+    QWidget* Inhalt() const { return inhalt_; }  // the content area below the menu bar
+
+    QPushButton* PushButton1() const { return pushButton1_; }  // "Neues Spiel"
+    QPushButton* PushButton2() const { return pushButton2_; }  // "Quit"
+    QPushButton* PushButton3() const { return pushButton3_; }  // "Groß"
+    QPushButton* PushButton4() const { return pushButton4_; }  // "Klein"
+    QPushButton* PushButton5() const { return pushButton5_; }  // "Mittel"
+    QCheckBox* CheckBox1() const { return checkBox1_; }
+    QLabel* Label1() const { return label1_; }
+    Kachelfläche* Canvas(int zeile, int i) const { return brett_.Canvas(zeile, i); }
+
+    // The menu items, looked up by name in the window's menu bar.
+    QAction* ÜberTarvelinMenu() const;
+    QAction* FileMenu() const;
+    QAction* FileQuit() const;
+    QAction* EditMenu() const;
+    QAction* EditUndo() const;
+    QAction* EditSeparator1() const;
+    QAction* EditCut() const;
+    QAction* EditCopy() const;
+    QAction* EditPaste() const;
+    QAction* EditClear() const;
+    QAction* EditSeparator2() const;
+    QAction* EditSelectAll() const;
+
+    void PushButton1_Action();  // new game
+    void PushButton2_Action();  // quit
+    void PushButton3_Action();  // big board
+    void PushButton4_Action();  // small board
+    void PushButton5_Action();  // medium board
+    void CheckBox1_Action();    // sound on or off
+
+    void Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g);
+    bool Canvas_MouseDown(int zeile, Kachelfläche& canvas, int x, int y);
+
+    void aktivieren() { brett_.aktivieren(); }
+    void Neu_zeichnen() { brett_.Neu_zeichnen(); }
+    void Konstr_Big() { brett_.Konstr_Big(); }
+    void Konstr_Medium() { brett_.Konstr_Medium(); }
+    void Konstr_Small() { brett_.Konstr_Small(); }
+
+    // The size the board starts in, from the available area of the screen.
+    void Größe_wählen(int verfügbare_breite, int verfügbare_höhe);
+
+    void Event_ScaleFactorChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void baue_Steuerelemente();
+    void setze_Fensterbreite(int breite);
+    void setze_Fensterhöhe(int höhe);
+    void Steuerzeile_anordnen();
+    void ausführen(const Effekte& effekte);
+    void ausführen(const Effekt& effekt);
+    void spiele(Klang* klang);
+    void gewonnen();
+    QAction* Menüeintrag(const char* name) const;
+
+    Spielfeld feld_;
+    QString zeichensatz_ = QStringLiteral("Symbola");
+    Klang* snd_ = nullptr;
+    qreal skalierung_ = 1.0;
+
+    QWidget* inhalt_;
+    QPushButton* pushButton1_;
+    QPushButton* pushButton3_;
+    QPushButton* pushButton5_;
+    QPushButton* pushButton4_;
+    QPushButton* pushButton2_;
+    QCheckBox* checkBox1_;
+    QLabel* label1_;
+    Brettansicht brett_;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,78 @@
+#include "testfenster.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/window3.h"
+#include "resources/klang.h"
+
+namespace tarvelin::test {
+
+Tonprotokoll::Tonprotokoll() : vorher_(setze_Tonausgabe(this)) {}
+Tonprotokoll::~Tonprotokoll() { setze_Tonausgabe(vorher_); }
+void Tonprotokoll::spielen(const Klang& klang) { gespielt << klang.name(); }
+
+Meldungsprotokoll::Meldungsprotokoll()
+    : vorher_(setze_Meldungsanzeige([this](const QString& text) { texte << text; })) {}
+Meldungsprotokoll::~Meldungsprotokoll() { setze_Meldungsanzeige(vorher_); }
+
+std::unique_ptr<Window1> gestartetes_Fenster() {
+    auto fenster = std::make_unique<Window1>();
+    if (!fenster->Event_Open()) return nullptr;
+    fenster->show();
+    if (!QTest::qWaitForWindowExposed(fenster.get())) return nullptr;
+    return fenster;
+}
+
+void lege_Brett(Window1& fenster, const Bild& bild) {
+    Spielfeld& feld = fenster.feld();
+    feld.spielstein = brett_aus_Bild(bild);
+    feld.markiert.fill(false);
+    feld.Stein1_value = Spielfeld::leer;
+    feld.rest = belegte_Zellen(fenster);
+    fenster.Neu_zeichnen();
+    // A removed tile's canvas is disabled, as the game leaves it.
+    for (int zeile = 1; zeile <= 9; ++zeile)
+        for (int i = 0; i < 16; ++i)
+            fenster.Canvas(zeile, i)->setEnabled(feld.spielstein[i + 16 * (zeile - 1)] !=
+                                                 Spielfeld::leer);
+}
+
+void klicke(Window1& fenster, Zelle zelle) { klicke(fenster, zelle.x, zelle.y); }
+
+void klicke(Window1& fenster, std::int64_t x, std::int64_t y) {
+    QWidget* canvas = fenster.Canvas(static_cast<int>(y), static_cast<int>(x - 1));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->rect().center());
+}
+
+int belegte_Zellen(const Window1& fenster) {
+    int n = 0;
+    for (Code c : fenster.feld().spielstein) n += c != Spielfeld::leer;
+    return n;
+}
+
+namespace {
+void schließe_später(Schließen wie, bool* gesehen, int versuche) {
+    QTimer::singleShot(10, qApp, [wie, gesehen, versuche] {
+        auto* dialog = qobject_cast<tarvelin::Window3*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (versuche > 0) schließe_später(wie, gesehen, versuche - 1);  // not open yet
+            return;
+        }
+        if (gesehen) *gesehen = true;
+        switch (wie) {
+            case Schließen::OK: dialog->PushButton1()->click(); break;
+            case Schließen::Eingabetaste: QTest::keyClick(dialog, Qt::Key_Return); break;
+            case Schließen::Schließknopf: dialog->close(); break;
+        }
+    });
+}
+}  // namespace
+
+void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen) {
+    schließe_später(wie, gesehen, 500);
+}
+
+}  // namespace tarvelin::test

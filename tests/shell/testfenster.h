@@ -1,0 +1,55 @@
+// What the window tests share: a started main window, boards laid from pictures, clicks on
+// cells, and recorders for the sounds and message boxes the game produces.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "app/meldung.h"
+#include "app/window1.h"
+#include "resources/tonausgabe.h"
+#include "tests/support/bild.h"
+
+namespace tarvelin::test {
+
+// Records the file name of every sound the game starts.
+class Tonprotokoll : public Tonausgabe {
+public:
+    Tonprotokoll();
+    ~Tonprotokoll() override;
+    void spielen(const Klang& klang) override;
+    QStringList gespielt;
+
+private:
+    Tonausgabe* vorher_;
+};
+
+// Records every message box text instead of showing it.
+class Meldungsprotokoll {
+public:
+    Meldungsprotokoll();
+    ~Meldungsprotokoll();
+    QStringList texte;
+
+private:
+    Meldungsanzeige vorher_;
+};
+
+// A main window that has run its open handler, shown and exposed.
+std::unique_ptr<Window1> gestartetes_Fenster();
+
+// Lays the picture's board, with nothing selected, as after a deal that left these tiles.
+void lege_Brett(Window1& fenster, const Bild& bild);
+
+// A left click in the middle of the canvas of cell (x, y).
+void klicke(Window1& fenster, Zelle zelle);
+void klicke(Window1& fenster, std::int64_t x, std::int64_t y);
+
+// Number of cells that hold a tile.
+int belegte_Zellen(const Window1& fenster);
+
+// Closes the win dialog, once it shows, by one of its three ways.
+enum class Schließen { OK, Eingabetaste, Schließknopf };
+void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen = nullptr);
+
+}  // namespace tarvelin::test

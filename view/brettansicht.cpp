@@ -1,0 +1,26 @@
+#include "brettansicht.h"
+
+namespace tarvelin {
+
+Brettansicht::Brettansicht(QWidget* parent) {
+    for (int zeile = 1; zeile <= 9; ++zeile)
+        for (int i = 0; i < 16; ++i) zeilen_[zeile - 1][i] = new Kachelfläche(zeile, i, parent);
+}
+
+void Brettansicht::Konstr(Brettgröße größe) {
+    const Maße m = maße(größe);
+    für_alle([&](Kachelfläche& c) { c.setGeometry(Kachel_Rechteck(m, c.index() + 1, c.zeile())); });
+}
+
+void Brettansicht::aktivieren() {
+    für_alle([](Kachelfläche& c) { c.setEnabled(true); });
+}
+
+void Brettansicht::Neu_zeichnen() {
+    für_alle([](Kachelfläche& c) {
+        c.setEnabled(true);
+        c.repaint();
+    });
+}
+
+}  // namespace tarvelin

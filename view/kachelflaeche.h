@@ -1,0 +1,43 @@
+// One tile canvas: shows its backdrop (the selection mark) and hands painting and
+// mouse-downs to the main window's handlers for its row.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPixmap;
+
+namespace tarvelin {
+
+class Kachelfläche : public QWidget {
+
+public:
+    using Malen = std::function<void(Kachelfläche&, QPainter&)>;
+    using Maustaste = std::function<bool(Kachelfläche&, int x, int y)>;
+
+    Kachelfläche(int zeile, int index, QWidget* parent);
+
+    int zeile() const { return zeile_; }  // 1 to 9
+    int index() const { return index_; }  // 0 to 15: the column minus 1
+
+    void setze_Handler(Malen malen, Maustaste maustaste);
+
+    // The backdrop drawn under the glyph; with no picture, a marked canvas still shows grey.
+    void setze_Hintergrund(const QPixmap* bild, bool markiert);
+    const QPixmap* Hintergrund() const { return hintergrund_; }
+    bool markiert() const { return markiert_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int zeile_;
+    int index_;
+    const QPixmap* hintergrund_ = nullptr;
+    bool markiert_ = false;
+    Malen malen_;
+    Maustaste maustaste_;
+};
+
+}  // namespace tarvelin
