@@ -1,17 +1,29 @@
 #include "window3.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "darstellung.h"
 #include "resources/bilder.h"
 
 namespace tarvelin {
 
 const QString Window3::Glückwunsch =
     QStringLiteral("\nHerzlichen Glückwunsch – \nSie haben Tarvelin2 gelöst!");
+
+namespace {
+
+// Black as designed; on a dark window black would vanish, so the palette's text colour is used.
+QColor Textfarbe() {
+    if (dunkle_Darstellung()) return QApplication::palette().color(QPalette::WindowText);
+    return Qt::black;
+}
+
+}  // namespace
 
 Window3::Window3(QWidget* parent)
     : QDialog(parent),
@@ -20,6 +32,8 @@ Window3::Window3(QWidget* parent)
       pushButton1_(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("Window3"));
     setWindowTitle(QStringLiteral("Untitled"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFixedSize(486, 198);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -33,7 +47,8 @@ Window3::Window3(QWidget* parent)
     textField1_->setReadOnly(true);
     textField1_->setFrameStyle(QFrame::NoFrame);
     textField1_->viewport()->setAutoFillBackground(false);
-    textField1_->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+    textField1_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                   .arg(Textfarbe().name()));
     textField1_->setPlainText(Glückwunsch);
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);

@@ -1,0 +1,14 @@
+#include "darstellung.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace tarvelin {
+
+bool dunkle_Darstellung() {
+    const QPalette palette = QApplication::palette();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,9 @@
+// Whether the application is shown in dark appearance. Qt 6.4 has no colour-scheme query, so
+// the application palette decides: dark when the window colour is darker than its text.
+#pragma once
+
+namespace tarvelin {
+
+bool dunkle_Darstellung();
+
+}  // namespace tarvelin
