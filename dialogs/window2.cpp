@@ -34,7 +34,9 @@ QSize Größe_des_Hauptfensters() {
 }
 
 // 67 % of a length, to the nearest whole number (halves round up).
-int zwei_Drittel(int länge) { return (länge * 67 + 50) / 100; }
+int zwei_Drittel(int länge) {
+    return (länge * 67 + 50) / 100;
+}
 
 QSize Öffnungsgröße(QSize haupt) {
     return {zwei_Drittel(haupt.width()), zwei_Drittel(haupt.height())};
@@ -76,8 +78,8 @@ void Window2::Event_Open() {
     geöffnet_ = true;
     resize(Öffnungsgröße(Größe_des_Hauptfensters()));
 
-    const QString seite = dunkle_Darstellung() ? QStringLiteral("index_dark.html")
-                                               : QStringLiteral("index.html");
+    const QString seite =
+        dunkle_Darstellung() ? QStringLiteral("index_dark.html") : QStringLiteral("index.html");
     html_file_ = QDir(Ressourcenordner()).filePath(seite);
     htmlViewer1_->setSource(QUrl::fromLocalFile(html_file_));
 }
@@ -116,7 +118,9 @@ void Window2::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Window2::PushButton1_Action() { ::Window2()->close(); }
+void Window2::PushButton1_Action() {
+    ::Window2()->close();
+}
 
 }  // namespace tarvelin
 

@@ -47,8 +47,8 @@ Window3::Window3(QWidget* parent)
     textField1_->setReadOnly(true);
     textField1_->setFrameStyle(QFrame::NoFrame);
     textField1_->viewport()->setAutoFillBackground(false);
-    textField1_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
-                                   .arg(Textfarbe().name()));
+    textField1_->setStyleSheet(
+        QStringLiteral("background: transparent; color: %1;").arg(Textfarbe().name()));
     textField1_->setPlainText(Glückwunsch);
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);
@@ -62,7 +62,9 @@ Window3::Window3(QWidget* parent)
     connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
-void Window3::PushButton1_Action() { ::Window3()->accept(); }
+void Window3::PushButton1_Action() {
+    ::Window3()->accept();
+}
 
 }  // namespace tarvelin
 

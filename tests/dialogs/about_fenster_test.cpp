@@ -287,7 +287,8 @@ void AboutFensterTest::offenes_Fenster_behaelt_seine_Seite() {
 void AboutFensterTest::fehlende_Seite_bleibt_leer() {
     QTemporaryDir leerer_Ordner;
     Umgelenkt umgelenkt(leerer_Ordner.path());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QTextBrowser: No document for .*index.html"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("QTextBrowser: No document for .*index.html"));
     {
         OffenesAbout about;
         QVERIFY(about->HTMLViewer1()->toPlainText().isEmpty());

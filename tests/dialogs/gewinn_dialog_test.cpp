@@ -143,11 +143,10 @@ void GewinnDialogTest::drei_Wege_zu_schliessen_data() {
         QWidget* fokus = d->focusWidget() ? d->focusWidget() : d;
         QTest::keyClick(fokus, Qt::Key_Return);
     });
-    QTest::newRow("Return im Textfeld") << Schliessweg(
-        [](tarvelin::Window3* d) {
-            d->TextField1()->setFocus();
-            QTest::keyClick(d->TextField1(), Qt::Key_Return);
-        });
+    QTest::newRow("Return im Textfeld") << Schliessweg([](tarvelin::Window3* d) {
+        d->TextField1()->setFocus();
+        QTest::keyClick(d->TextField1(), Qt::Key_Return);
+    });
     QTest::newRow("Schließfeld der Titelleiste")
         << Schliessweg([](tarvelin::Window3* d) { d->close(); });
 }
