@@ -13,6 +13,8 @@ Farbwert Spielfeld::Farbe(Code code) {
     return Winde;
 }
 
-std::string Spielfeld::Reststeine_Text() const { return "Reststeine: " + std::to_string(rest); }
+std::string Spielfeld::Reststeine_Text() const {
+    return "Reststeine: " + std::to_string(rest);
+}
 
 }  // namespace tarvelin

@@ -16,8 +16,12 @@ inline constexpr Code letzte_Blume = 127013;
 inline constexpr Code erste_Jahreszeit = 127014;
 inline constexpr Code letzte_Jahreszeit = 127017;
 
-constexpr bool ist_Blume(Code c) { return c >= erste_Blume && c <= letzte_Blume; }
-constexpr bool ist_Jahreszeit(Code c) { return c >= erste_Jahreszeit && c <= letzte_Jahreszeit; }
+constexpr bool ist_Blume(Code c) {
+    return c >= erste_Blume && c <= letzte_Blume;
+}
+constexpr bool ist_Jahreszeit(Code c) {
+    return c >= erste_Jahreszeit && c <= letzte_Jahreszeit;
+}
 
 // Two tiles pair when their codes are equal, or both are flowers, or both are seasons.
 constexpr bool bilden_Paar(Code a, Code b) {

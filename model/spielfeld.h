@@ -23,8 +23,7 @@ struct Spielfeld {
 
     static constexpr std::uint64_t blume1 = 127010, blume2 = 127011, blume3 = 127012,
                                    blume4 = 127013;
-    static constexpr std::uint64_t jahr1 = 127014, jahr2 = 127015, Jahr3 = 127016,
-                                   jahr4 = 127017;
+    static constexpr std::uint64_t jahr1 = 127014, jahr2 = 127015, Jahr3 = 127016, jahr4 = 127017;
 
     // Group colours.
     static constexpr Farbwert Bambus = 0x259705;

@@ -14,10 +14,13 @@ struct Paar {
 };
 
 class Pfade {
-public:
+  public:
     Pfade(const Brett& spielstein, Paar paar)
         : spielstein_(spielstein), x1(paar.x1), y1(paar.y1), x2(paar.x2), y2(paar.y2) {}
+    // The tests keep a reference to the board, so it must outlive them.
+    Pfade(const Brett&& spielstein, Paar paar) = delete;
 
+    // punkt and gerade_linie take cells of the board only; the frame is never read.
     bool punkt(std::int64_t x, std::int64_t y) const;
     bool gerade_linie(std::int64_t xa, std::int64_t ya, std::int64_t xb, std::int64_t yb) const;
     bool rechter_Winkel() const;
@@ -32,7 +35,14 @@ public:
     bool BLitz_wagerecht() const;
     bool BLitz_senkrecht() const;
 
-private:
+  private:
+    // Every cell (x, von_y … bis_y) resp. (von_x … bis_x, y) is empty; an empty range passes.
+    bool spalte_frei(std::int64_t x, std::int64_t von_y, std::int64_t bis_y) const;
+    bool zeile_frei(std::int64_t y, std::int64_t von_x, std::int64_t bis_x) const;
+    // The two-bend path whose middle segment runs along column k, resp. row r.
+    bool Bogen_über_Spalte(std::int64_t k) const;
+    bool Bogen_über_Zeile(std::int64_t r) const;
+
     const Brett& spielstein_;
     std::int64_t x1, y1, x2, y2;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/spielfeld.h"
@@ -28,6 +29,31 @@ struct Effekt {
     std::int64_t y = 0;
     tarvelin::Ton ton = tarvelin::Ton::Glass;
     std::string text;
+
+    static Effekt an_Zelle(Art art, std::int64_t x, std::int64_t y) {
+        Effekt e{};
+        e.art = art;
+        e.x = x;
+        e.y = y;
+        return e;
+    }
+    static Effekt Klang(tarvelin::Ton ton) {
+        Effekt e{};
+        e.art = Art::Ton;
+        e.ton = ton;
+        return e;
+    }
+    static Effekt Anzeige(std::string text) {
+        Effekt e{};
+        e.art = Art::Zähler;
+        e.text = std::move(text);
+        return e;
+    }
+    static Effekt Sieg() {
+        Effekt e{};
+        e.art = Art::gewonnen;
+        return e;
+    }
 
     friend bool operator==(const Effekt&, const Effekt&) = default;
 };
