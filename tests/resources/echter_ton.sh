@@ -86,5 +86,10 @@ vergleichen "Glass alone" "$tmp/glass.raw" Glass.aiff || fehler=1
 aufnehmen "$tmp/beide.raw" Fanfare Glass@300
 vergleichen "Fanfare with Glass over it" "$tmp/beide.raw" Fanfare.aif || fehler=1
 
+# Quitting while a sound plays ends the program cleanly and at once.
+if ! timeout 10 "$abspielen" Fanfare Ende@200; then
+  echo "quitting in the middle of Fanfare failed"; fehler=1
+fi
+
 if ((fehler)); then echo "--- PulseAudio log:"; cat "$tmp/pa.log"; fi
 exit "$fehler"

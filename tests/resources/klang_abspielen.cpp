@@ -1,6 +1,7 @@
 // Plays the game's sounds through the real audio output, for the end-to-end sound test:
 //   klang_abspielen Glass            plays Glass at once
 //   klang_abspielen Fanfare Glass@300  starts Glass 300 ms after Fanfare, while it still plays
+//   klang_abspielen Fanfare Ende@200   quits 200 ms after Fanfare started, in the middle of it
 // Ends once every sound has been played and its sink is gone: 0 then, 1 when a sink is left
 // over, 2 when a sound cannot be loaded.
 #include <QAudioSink>
@@ -39,6 +40,11 @@ int main(int argc, char* argv[]) {
     for (const QString& eintrag : auftrag) {
         const QString name = eintrag.section(QLatin1Char('@'), 0, 0);
         const int ab_ms = eintrag.section(QLatin1Char('@'), 1, 1).toInt();
+        if (name == QLatin1String("Ende")) {
+            QTimer::singleShot(ab_ms, &app, [] { QCoreApplication::exit(0); });
+            --ausstehend;
+            continue;
+        }
         Klang* klang = Klang_namens(name);
         if (!klang) {
             fehler << "no sound " << name << "\n";
