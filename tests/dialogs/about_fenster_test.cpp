@@ -116,7 +116,7 @@ class AboutFensterTest : public QObject {
 private slots:
     // The shipped pages, unless a test prepares its own folder.
     void initTestCase() { tarvelin::setze_Ressourcenordner(QStringLiteral(TARVELIN_DATEIEN)); }
-    void Gestalt_vor_dem_Oeffnen();
+    void Gestalt();
     void Oeffnungsgroesse_folgt_dem_Brett_data();
     void Oeffnungsgroesse_folgt_dem_Brett();
     void Grenzen_beim_Groessenaendern_data();
@@ -135,7 +135,7 @@ private slots:
     void beide_Seiten_sagen_dasselbe();
 };
 
-void AboutFensterTest::Gestalt_vor_dem_Oeffnen() {
+void AboutFensterTest::Gestalt() {
     OffenesAbout about;
     QCOMPARE(about->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(about->PushButton1()->text(), QStringLiteral("Schließen"));
