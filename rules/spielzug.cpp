@@ -33,7 +33,8 @@ void jede_markierte_Zelle(Spielfeld& feld, Tun tun) {
 }
 
 bool gültiges_Paar(const Spielfeld& feld) {
-    return Spielfeld::auf_dem_Brett(feld.Stein1_x, feld.Stein1_y) &&
+    return feld.Stein1_value != Spielfeld::leer && feld.Stein2_value != Spielfeld::leer &&
+           Spielfeld::auf_dem_Brett(feld.Stein1_x, feld.Stein1_y) &&
            Spielfeld::auf_dem_Brett(feld.Stein2_x, feld.Stein2_y) &&
            (feld.Stein1_x != feld.Stein2_x || feld.Stein1_y != feld.Stein2_y);
 }
@@ -104,7 +105,7 @@ Effekte Testen(Spielfeld& feld) {
     if (!gültiges_Paar(feld))
         throw std::logic_error("Testen: the pair " + Zellname(feld.Stein1_x, feld.Stein1_y) + ", " +
                                Zellname(feld.Stein2_x, feld.Stein2_y) +
-                               " is not two different cells of the board");
+                               " is not two selected tiles on different cells");
     // Tiles of different kinds are refused before the board is looked at.
     const bool passt =
         bilden_Paar(feld.Stein1_value, feld.Stein2_value) &&

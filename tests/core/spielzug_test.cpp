@@ -232,13 +232,20 @@ TEST(Klick, OffTheBoardThrowsAndChangesNothing) {
     EXPECT_EQ(feld.rest, 4);
 }
 
-TEST(Testen, WithoutTwoTilesOnTheBoardIsAnError) {
+TEST(Testen, WithoutTwoSelectedTilesIsAnError) {
     Spielfeld feld = Spiel(Vier_Ostwinde);
-    EXPECT_THROW(Testen(feld), std::logic_error);
+    EXPECT_THROW(Testen(feld), std::logic_error) << "nothing ever selected";
+
     klick(feld, 7, 4);
+    feld.Stein2_value = feld.Stein1_value;
     feld.Stein2_x = 7;
     feld.Stein2_y = 4;
-    EXPECT_THROW(Testen(feld), std::logic_error);
+    EXPECT_THROW(Testen(feld), std::logic_error) << "one cell twice";
+
+    klick(feld, 7, 4);  // released: the coordinates stay, the selection is gone
+    feld.Stein2_x = 8;
+    EXPECT_THROW(Testen(feld), std::logic_error) << "after a release";
+    EXPECT_EQ(feld.rest, 4);
 }
 
 // Which pairs a click removes, by kind and by place; removal is told by rest dropping to 2.
@@ -266,18 +273,6 @@ TEST_P(PaarKlickTest, EitherTileFirst) {
         EXPECT_TRUE(nichts_ausgewählt(feld));
     }
 }
-
-// clang-format off
-const Bild Voll = {"################",
-                   "################",
-                   "################",
-                   "################",
-                   "################",
-                   "################",
-                   "################",
-                   "################",
-                   "################"};
-// clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
