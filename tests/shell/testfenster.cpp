@@ -1,12 +1,16 @@
 #include "testfenster.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "dialogs/window3.h"
 #include "resources/klang.h"
+#include "resources/ressourcenordner.h"
 
 namespace tarvelin::test {
 
@@ -18,7 +22,22 @@ Meldungsprotokoll::Meldungsprotokoll()
     : vorher_(setze_Meldungsanzeige([this](const QString& text) { texte << text; })) {}
 Meldungsprotokoll::~Meldungsprotokoll() { setze_Meldungsanzeige(vorher_); }
 
+QString Testressourcen() {
+    static QTemporaryDir ordner;
+    static const bool bereit = [] {
+        const QDir geliefert(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+        for (const QString& datei : geliefert.entryList(QDir::Files)) {
+            if (datei == QStringLiteral("Symbola.ttf")) continue;  // the font comes from the system
+            QFile::copy(geliefert.filePath(datei), QDir(ordner.path()).filePath(datei));
+        }
+        return true;
+    }();
+    Q_UNUSED(bereit);
+    return ordner.path();
+}
+
 std::unique_ptr<Window1> gestartetes_Fenster() {
+    setze_Ressourcenordner(Testressourcen());
     auto fenster = std::make_unique<Window1>();
     if (!fenster->Event_Open()) return nullptr;
     fenster->show();

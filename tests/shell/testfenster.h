@@ -35,6 +35,9 @@ private:
     Meldungsanzeige vorher_;
 };
 
+// A copy of the game's files without the tile font, which the system provides to the tests.
+QString Testressourcen();
+
 // A main window that has run its open handler, shown and exposed.
 std::unique_ptr<Window1> gestartetes_Fenster();
 
