@@ -52,7 +52,7 @@ private slots:
     void ohne_Ton_spielt_nichts();
     void letztes_Paar_gewinnt_data();
     void letztes_Paar_gewinnt();
-    void waehrend_des_Gewinnfensters_nimmt_das_Brett_keine_Klicks();
+    void neues_Brett_erst_nach_dem_Gewinnfenster();
     void ganzes_Spiel_bis_zum_Sieg();
 
 private:
@@ -218,8 +218,8 @@ void SpielenTest::letztes_Paar_gewinnt() {
 
     bool gesehen = false;
     QString zähler_im_Dialog;
-    QTimer::singleShot(0, [&] { zähler_im_Dialog = w->Label1()->text(); });
-    schließe_Gewinnfenster_wenn_offen(wie, &gesehen);
+    schließe_Gewinnfenster_wenn_offen(wie, &gesehen,
+                                      [&] { zähler_im_Dialog = w->Label1()->text(); });
     klicke_Paar(*w, b);
 
     QVERIFY(gesehen);
@@ -235,23 +235,20 @@ void SpielenTest::letztes_Paar_gewinnt() {
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
-void SpielenTest::waehrend_des_Gewinnfensters_nimmt_das_Brett_keine_Klicks() {
+void SpielenTest::neues_Brett_erst_nach_dem_Gewinnfenster() {
     const Bild b{"A", "B"};
     lege_Brett(*w, b);
     Brett im_Dialog{};
-    bool markiert_im_Dialog = true;
-    QTimer::singleShot(50, [&] {
-        QVERIFY(qobject_cast<tarvelin::Window3*>(QApplication::activeModalWidget()));
-        // The new board is dealt only after the dialog; a click now must change nothing.
+    bool aktiv_im_Dialog = true;
+    schließe_Gewinnfenster_wenn_offen(Schließen::OK, nullptr, [&] {
         im_Dialog = w->feld().spielstein;
-        klicke(*w, 5, 5);
-        markiert_im_Dialog = markierte(*w) > 0;
-        QApplication::activeModalWidget()->close();
+        aktiv_im_Dialog = w->Canvas(1, 0)->isEnabled();
     });
     klicke_Paar(*w, b);
     QCOMPARE(im_Dialog, Spielfeld::leeres_Brett());
-    QVERIFY(!markiert_im_Dialog);
+    QVERIFY(!aktiv_im_Dialog);
     QCOMPARE(w->feld().rest, 144);
+    QVERIFY(w->Canvas(1, 0)->isEnabled());
 }
 
 void SpielenTest::ganzes_Spiel_bis_zum_Sieg() {

@@ -62,8 +62,10 @@ void lege_Brett(Window1& fenster, const Bild& bild) {
 void klicke(Window1& fenster, Zelle zelle) { klicke(fenster, zelle.x, zelle.y); }
 
 void klicke(Window1& fenster, std::int64_t x, std::int64_t y) {
+    // Through the window system, as a real click comes: a modal window then blocks it.
     QWidget* canvas = fenster.Canvas(static_cast<int>(y), static_cast<int>(x - 1));
-    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->rect().center());
+    QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      canvas->mapTo(&fenster, canvas->rect().center()));
 }
 
 int belegte_Zellen(const Window1& fenster) {
@@ -73,14 +75,16 @@ int belegte_Zellen(const Window1& fenster) {
 }
 
 namespace {
-void schließe_später(Schließen wie, bool* gesehen, int versuche) {
-    QTimer::singleShot(10, qApp, [wie, gesehen, versuche] {
+void schließe_später(Schließen wie, bool* gesehen, std::function<void()> beim_Öffnen,
+                     int versuche) {
+    QTimer::singleShot(10, qApp, [wie, gesehen, beim_Öffnen, versuche] {
         auto* dialog = qobject_cast<tarvelin::Window3*>(QApplication::activeModalWidget());
         if (!dialog) {
-            if (versuche > 0) schließe_später(wie, gesehen, versuche - 1);  // not open yet
+            if (versuche > 0) schließe_später(wie, gesehen, beim_Öffnen, versuche - 1);
             return;
         }
         if (gesehen) *gesehen = true;
+        if (beim_Öffnen) beim_Öffnen();
         switch (wie) {
             case Schließen::OK: dialog->PushButton1()->click(); break;
             case Schließen::Eingabetaste: QTest::keyClick(dialog, Qt::Key_Return); break;
@@ -90,8 +94,9 @@ void schließe_später(Schließen wie, bool* gesehen, int versuche) {
 }
 }  // namespace
 
-void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen) {
-    schließe_später(wie, gesehen, 500);
+void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen,
+                                       std::function<void()> beim_Öffnen) {
+    schließe_später(wie, gesehen, std::move(beim_Öffnen), 500);
 }
 
 }  // namespace tarvelin::test

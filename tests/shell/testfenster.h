@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/meldung.h"
@@ -44,7 +45,7 @@ std::unique_ptr<Window1> gestartetes_Fenster();
 // Lays the picture's board, with nothing selected, as after a deal that left these tiles.
 void lege_Brett(Window1& fenster, const Bild& bild);
 
-// A left click in the middle of the canvas of cell (x, y).
+// A left click in the middle of the canvas of cell (x, y), delivered to the window.
 void klicke(Window1& fenster, Zelle zelle);
 void klicke(Window1& fenster, std::int64_t x, std::int64_t y);
 
@@ -53,6 +54,8 @@ int belegte_Zellen(const Window1& fenster);
 
 // Closes the win dialog, once it shows, by one of its three ways.
 enum class Schließen { OK, Eingabetaste, Schließknopf };
-void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen = nullptr);
+// beim_Öffnen runs while the dialog is open, before it is closed.
+void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen = nullptr,
+                                       std::function<void()> beim_Öffnen = {});
 
 }  // namespace tarvelin::test
