@@ -1,0 +1,126 @@
+# Shared steps of the install and package tests, sourced by each of them: a scratch folder that
+# is removed at the end, a private X server, and starting the game from a tree and ending it the
+# way a player does.
+
+set -euo pipefail
+
+readonly MAIN_TITLE='^Tarvelin2 - Version Beta 0\.9f / 30\.10\.2022$'
+readonly MESSAGE_TITLE='^Tarvelin2$'  # the game's message boxes carry its bare name
+
+scratch=$(mktemp -d)
+chmod 755 "$scratch"  # the read-only case runs the game as another user
+xvfb_pid=""
+game_pid=""
+run_as=()  # a command prefix that starts the game as another user, when set
+
+clean_up() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    chmod -R u+w "$scratch" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Lists a tree's entries with kind and size, to see whether the game changed it.
+snapshot() {
+    (cd "$1" && find . -printf '%p %y %s %l\n' | sort)
+}
+
+# A fontconfig setup with every system font except Symbola, as on a machine without
+# fonts-symbola. Prints its path.
+config_without_symbola() {
+    cat >"$scratch/ohne-symbola.conf" <<'EOF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont>
+    <pattern><patelt name="family"><string>Symbola</string></patelt></pattern>
+  </rejectfont></selectfont>
+</fontconfig>
+EOF
+    echo "$scratch/ohne-symbola.conf"
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+        3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $scratch/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# A private runtime folder owned by whoever runs the game.
+runtime_dir() {
+    local dir
+    dir=$(mktemp -d -p "$scratch" run.XXXX)
+    if ((${#run_as[@]})); then chown 65534:65534 "$dir"; fi
+    echo "$dir"
+}
+
+# Starts the game in the background: start_game LAUNCHER [VAR=value ...]
+start_game() {
+    local launcher=$1 runtime
+    shift
+    runtime=$(runtime_dir)
+    "${run_as[@]}" env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+        XDG_RUNTIME_DIR="$runtime" HOME="$runtime" "$@" "$launcher" >"$scratch/game.log" 2>&1 &
+    game_pid=$!
+}
+
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Waits for a visible window with a title matching $1 and prints its id. A window matching $2
+# instead, or the game ending, fails at once: the player would have seen something else.
+await_window() {
+    local wanted=$1 instead=$2 what=$3 id
+    for ((i = 0; i < 300; i++)); do
+        id=$(visible_window "$wanted")
+        [[ -n $id ]] && echo "$id" && return
+        [[ -n $(visible_window "$instead") ]] && fail "$what: a different window came up instead"
+        kill -0 "$game_pid" 2>/dev/null || fail "$what: the game ended early: $(cat "$scratch/game.log")"
+        sleep 0.1
+    done
+    fail "$what: no window after 30 s: $(cat "$scratch/game.log")"
+}
+
+press() {
+    xdotool windowfocus --sync "$1"
+    xdotool key --clearmodifiers "$2"
+}
+
+# The game must end by itself within 15 s with exit code 0.
+expect_clean_exit() {
+    local what=$1 rc=0
+    for ((i = 0; i < 150; i++)); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "$what: the game did not end"
+    wait "$game_pid" || rc=$?
+    game_pid=""
+    ((rc == 0)) || fail "$what: exit code $rc: $(cat "$scratch/game.log")"
+}
+
+# The player's way through a normal start: the main window comes up with no message before it,
+# and Escape ends the game with 0. Usage: play_and_quit WHAT LAUNCHER [VAR=value ...]
+play_and_quit() {
+    local what=$1 window
+    shift
+    start_game "$@"
+    window=$(await_window "$MAIN_TITLE" "$MESSAGE_TITLE" "$what")
+    press "$window" Escape
+    expect_clean_exit "$what"
+    echo "ok: $what"
+}
