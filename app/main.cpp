@@ -13,14 +13,15 @@ QtMessageHandler vorheriger_Handler = nullptr;
 // Without a display the toolkit gives up with a fatal message and a core dump; the player
 // gets one plain line and a non-zero exit instead.
 void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
-    const bool keine_Anzeige = QByteArray(kontext.category ? kontext.category : "") == "qt.qpa.xcb" ||
+    const QByteArray kategorie(kontext.category ? kontext.category : "");
+    const bool keine_Anzeige = kategorie == "qt.qpa.xcb" || kategorie == "qt.qpa.plugin" ||
                                text.contains(QStringLiteral("platform plugin"));
     if (typ == QtFatalMsg && keine_Anzeige) {
         std::fputs("tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.\n",
                    stderr);
         std::_Exit(1);
     }
-    if (keine_Anzeige && typ == QtWarningMsg) return;  // the fatal line above says it all
+    if (keine_Anzeige) return;  // the fatal line above says it all
     vorheriger_Handler(typ, kontext, text);
 }
 
