@@ -9,11 +9,11 @@ set(CPACK_PACKAGE_NAME tarvelin2)
 set(CPACK_PACKAGE_VERSION 0.9f)  # the version the game shows in its title
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Gleiche Mahjong-Steine paarweise verbinden und das Brett abräumen")
-set(CPACK_PACKAGE_DESCRIPTION
-    "144 Mahjong-Steine liegen offen auf einem Brett aus 9 Reihen und 16 Spalten. Zwei Steine "
-    "derselben Art verschwinden, wenn ein Weg mit höchstens zwei Knicken sie verbindet. "
-    "Ist das Brett leer, ist das Spiel gewonnen.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "144 Mahjong-Steine liegen offen auf einem Brett aus 9 Reihen und 16 Spalten."
+    "Zwei Steine derselben Art verschwinden, wenn ein Weg mit höchstens zwei"
+    "rechtwinkligen Knicken sie verbindet, der nur über leere Felder oder den Rand"
+    "um das Brett läuft. Ist das Brett leer, ist das Spiel gewonnen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${TARVELIN_PACKAGE_DIR})
 set(CPACK_STRIP_FILES ON)
 
