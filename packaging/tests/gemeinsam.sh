@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the install and package tests, sourced by each of them: a scratch folder that
 # is removed at the end, a private X server, and starting the game from a tree and ending it the
 # way a player does.
@@ -56,7 +57,8 @@ start_xvfb() {
         sleep 0.1
     done
     [[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    export DISPLAY=":$(cat "$scratch/display")"
+    DISPLAY=":$(cat "$scratch/display")"
+    export DISPLAY
 }
 
 # A private runtime folder owned by whoever runs the game.
