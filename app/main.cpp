@@ -30,6 +30,8 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
 int main(int argc, char** argv) {
     vorheriger_Handler = qInstallMessageHandler(Meldungen);
     tarvelin::Tarvelin_zwei app(argc, argv);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.tarvelin.Tarvelin2"));
     tarvelin::lade_AppFont_Schriften();
 
     tarvelin::Window1 fenster;
