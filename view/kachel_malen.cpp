@@ -1,9 +1,9 @@
 #include "kachel_malen.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+
+#include "glyphenspeicher.h"
 
 namespace tarvelin {
 
@@ -13,22 +13,9 @@ int Glyphengröße(int canvas_höhe, qreal skalierung) {
 
 void male_Kachel(QPainter& painter, QSize canvas, Code code, QColor farbe,
                  const QString& zeichensatz, qreal skalierung) {
-    const char32_t zeichen = static_cast<char32_t>(code);
-    const QString text = QString::fromUcs4(&zeichen, 1);
-    const QPointF anker(std::lround(canvas.width() / 2.0), std::lround(canvas.height() * 0.75));
-
-    // The size is counted in device pixels, so draw in device pixels around the anchor: on a
-    // high-density screen the glyph then fills the same part of the canvas as at scale 1.
-    QFont font(zeichensatz);
-    font.setPixelSize(std::max(1, Glyphengröße(canvas.height(), skalierung)));
-    painter.save();
-    painter.translate(anker);
-    painter.scale(1.0 / skalierung, 1.0 / skalierung);
-    painter.setFont(font);
-    painter.setPen(farbe);
-    const qreal breite = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    painter.drawText(QPointF(-breite / 2.0, 0.0), text);
-    painter.restore();
+    // The picture has the scale factor as its pixel ratio: it lands on the canvas pixel for pixel.
+    const Kachelbild& bild = Kachelbild_für(code, farbe, zeichensatz, canvas, skalierung);
+    if (!bild.glyphe.isNull()) painter.drawImage(bild.lage, bild.glyphe);
 }
 
 }  // namespace tarvelin
