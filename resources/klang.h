@@ -6,13 +6,19 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace tarvelin {
 
 class Klang {
 public:
-    // Decodes the AIFF file at pfad; nullptr when it is missing, unreadable or holds no sound.
+    // Decodes the AIFF file at pfad; nullptr when it is missing, unreadable or holds no sound,
+    // or when the audio module cannot be loaded.
     static std::unique_ptr<Klang> laden(const QString& pfad);
+
+    // A decoded sound: name is its file name, pcm its float samples in the given format.
+    Klang(QString name, QAudioFormat format, QByteArray pcm)
+        : name_(std::move(name)), format_(format), pcm_(std::move(pcm)) {}
 
     // Starts playing through the current sound output and returns at once.
     void play() const;

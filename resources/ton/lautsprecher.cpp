@@ -1,0 +1,85 @@
+// The device half of the audio module: each sound through a QAudioSink of its own.
+#include "lautsprecher.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+#include "resources/klang.h"
+#include "resources/tonausgabe.h"
+
+namespace tarvelin {
+
+namespace {
+
+
+// A sink that never reports the end of its sound (a stalled server) is given up this long
+// after the sound should have ended, so that it does not linger for the rest of the run.
+constexpr qint64 Gnadenfrist_ms = 5000;
+// Slack for the server's own latency when waiting for the last queued samples to be heard.
+constexpr qint64 Nachlauf_ms = 50;
+
+// Stops the sink once its whole sound has been heard, and deletes it when it has stopped.
+void aufräumen_wenn_verklungen(QAudioSink* sink, qint64 dauer_us) {
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, dauer_us](QAudio::State z) {
+        if (z == QAudio::IdleState) {
+            // Idle only means the sink has taken the last bytes: up to one buffer is still
+            // queued in the server. Stopping now would cut off the end of the sound.
+            const qint64 ungehört_us = std::max<qint64>(0, dauer_us - sink->processedUSecs());
+            const qint64 puffer_us = sink->format().durationForBytes(sink->bufferSize());
+            QTimer::singleShot((ungehört_us + puffer_us) / 1000 + Nachlauf_ms, sink,
+                               &QAudioSink::stop);
+        } else if (z == QAudio::StoppedState) {
+            sink->deleteLater();  // also after a FatalError, when the server went away
+        }
+    });
+    QTimer::singleShot(dauer_us / 1000 + Gnadenfrist_ms, sink, &QAudioSink::stop);
+}
+
+// The default audio device. Each sound gets a sink of its own, so a sound started while
+// another plays leaves that one playing.
+class Lautsprecher : public Tonausgabe {
+  public:
+    void spielen(const Klang& klang) override {
+        QObject* halter = sinkhalter();
+        if (!halter) return;
+        const QAudioDevice gerät = QMediaDevices::defaultAudioOutput();
+        if (gerät.isNull()) return;  // no server or no device: the game goes on in silence
+
+        auto* sink = new QAudioSink(gerät, klang.format(), halter);
+        auto* quelle = new QBuffer(sink);
+        quelle->setData(klang.pcm());
+        quelle->open(QIODevice::ReadOnly);
+        aufräumen_wenn_verklungen(sink, klang.format().durationForBytes(klang.pcm().size()));
+        sink->start(quelle);
+        // A sink that cannot open its device says so only here; no state change follows.
+        if (sink->error() != QAudio::NoError) sink->deleteLater();
+    }
+
+  private:
+    // Parent of the playing sinks. It belongs to the application object, so sinks still
+    // playing at the end of the run are deleted together with it.
+    QObject* sinkhalter() {
+        if (!halter_ && QCoreApplication::instance()) {
+            halter_ = new QObject(QCoreApplication::instance());
+        }
+        return halter_;
+    }
+
+    QPointer<QObject> halter_;
+};
+
+
+}  // namespace
+
+Tonausgabe* Lautsprecher_des_Systems() {
+    static Lautsprecher ausgabe;
+    return &ausgabe;
+}
+
+}  // namespace tarvelin
