@@ -1,12 +1,12 @@
 #include "glyphenspeicher.h"
 
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <vector>
 
 #include "kachel_malen.h"
 
@@ -42,72 +42,60 @@ constexpr int mal_Deckung(int x, int a) {
 QImage gefärbt(const QImage& deckung, QColor farbe) {
     QImage bild(deckung.size(), QImage::Format_ARGB32_Premultiplied);
     const int r = farbe.red(), g = farbe.green(), b = farbe.blue();
-    for (int y = 0; y < deckung.height(); ++y) {
+    const int breite = deckung.width(), höhe = deckung.height();
+    for (int y = 0; y < höhe; ++y) {
         const uchar* a = deckung.constScanLine(y);
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < deckung.width(); ++x)
+        for (int x = 0; x < breite; ++x)
             ziel[x] = qRgba(mal_Deckung(r, a[x]), mal_Deckung(g, a[x]), mal_Deckung(b, a[x]), a[x]);
     }
     return bild;
 }
 
-// The glyph from the font's own rasteriser, laid at its pen position. The rasteriser draws
-// from a whole pixel, so the pen goes to the nearest one.
-bool lege_Glyphe(QImage& bild, const QRawFont& schrift, quint32 glyphe, QPointF stift,
-                 QColor farbe) {
-    const QImage deckung = schrift.alphaMapForGlyph(glyphe, QRawFont::PixelAntialiasing);
-    if (deckung.format() != QImage::Format_Alpha8) return false;
+// Where a glyph's coverage goes: the rasteriser draws from a whole pixel, so the pen goes to
+// the nearest one, and the picture's corner lies at the glyph's bounding box from there.
+QPoint Ecke(const QRawFont& schrift, quint32 glyphe, QPointF stift) {
     const QRectF rahmen = schrift.boundingRect(glyphe);
-    QPainter maler(&bild);
-    maler.drawImage(QPointF(std::round(stift.x()) + rahmen.x(), std::round(stift.y()) + rahmen.y()),
-                    gefärbt(deckung, farbe));
-    return true;
+    return QPoint(static_cast<int>(std::round(stift.x()) + rahmen.x()),
+                  static_cast<int>(std::round(stift.y()) + rahmen.y()));
 }
 
-QImage rastere(Code code, QColor farbe, const QString& zeichensatz, QSize canvas, qreal s) {
-    QImage bild(canvas * s, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    const char32_t zeichen = static_cast<char32_t>(code);
-    const QString text = QString::fromUcs4(&zeichen, 1);
+struct Glyphe {
+    quint32 index;
+    QRawFont schrift;
+    QPointF stift;  // device pixels on the canvas
+    QGlyphRun lauf;
+};
 
-    QFont font(zeichensatz);
-    font.setPixelSize(std::max(1, Glyphengröße(canvas.height(), s)));
-    // In device pixels: the anchor scaled, the glyph centred on it by its advance.
-    const QPointF anker(std::lround(canvas.width() / 2.0) * s,
-                        std::lround(canvas.height() * 0.75) * s);
-    const qreal breite = QFontMetricsF(font).horizontalAdvance(text);
-
-    // The layout picks the font that really holds the glyph, as drawing the text would.
+// The glyphs of the tile's one character, as the text layout finds them: it picks the font that
+// really holds the glyph, as drawing the text would.
+std::vector<Glyphe> setze(const QString& text, const QFont& font, QPointF anker) {
     QTextLayout satz(text, font);
     satz.beginLayout();
     const QTextLine zeile = satz.createLine();
     satz.endLayout();
-    const QPointF ursprung(anker.x() - breite / 2.0, anker.y() - zeile.ascent());
-
+    const QPointF ursprung(anker.x() - zeile.horizontalAdvance() / 2.0, anker.y() - zeile.ascent());
+    std::vector<Glyphe> glyphen;
     for (const QGlyphRun& lauf : satz.glyphRuns()) {
-        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<quint32> indizes = lauf.glyphIndexes();
         const QList<QPointF> stellen = lauf.positions();
-        for (qsizetype i = 0; i < glyphen.size(); ++i) {
-            if (lege_Glyphe(bild, lauf.rawFont(), glyphen[i], ursprung + stellen[i], farbe))
-                continue;
-            // Colour or bitmap fonts have no coverage map: let the toolkit draw that glyph.
+        for (qsizetype i = 0; i < indizes.size(); ++i) {
             QGlyphRun einzeln = lauf;
-            einzeln.setGlyphIndexes({glyphen[i]});
-            einzeln.setPositions({stellen[i]});
-            QPainter maler(&bild);
-            maler.setPen(farbe);
-            maler.drawGlyphRun(ursprung, einzeln);
+            einzeln.setGlyphIndexes({indizes[i]});
+            einzeln.setPositions({stellen[i] + ursprung});
+            glyphen.push_back({indizes[i], lauf.rawFont(), stellen[i] + ursprung, einzeln});
         }
     }
-    return bild;
+    return glyphen;
 }
 
-// Only the ink is kept: a quarter less memory than the whole canvas, and less to copy.
+// Only the ink of a picture of the whole canvas: a quarter less memory, and less to copy.
 Kachelbild zugeschnitten(const QImage& bild, qreal s) {
-    int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
-    for (int y = 0; y < bild.height(); ++y) {
+    const int breite = bild.width(), höhe = bild.height();
+    int links = breite, rechts = -1, oben = höhe, unten = -1;
+    for (int y = 0; y < höhe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
+        for (int x = 0; x < breite; ++x) {
             if (qAlpha(zeile[x]) == 0) continue;
             links = std::min(links, x), rechts = std::max(rechts, x);
             oben = std::min(oben, y), unten = std::max(unten, y);
@@ -120,6 +108,35 @@ Kachelbild zugeschnitten(const QImage& bild, qreal s) {
     return k;
 }
 
+Kachelbild rastere(Code code, QColor farbe, const QString& zeichensatz, QSize canvas, qreal s) {
+    const char32_t zeichen = static_cast<char32_t>(code);
+    QFont font(zeichensatz);
+    font.setPixelSize(std::max(1, Glyphengröße(canvas.height(), s)));
+    // In device pixels: the anchor scaled, the glyph centred on it by its advance.
+    const QPointF anker(std::lround(canvas.width() / 2.0) * s,
+                        std::lround(canvas.height() * 0.75) * s);
+    const std::vector<Glyphe> glyphen = setze(QString::fromUcs4(&zeichen, 1), font, anker);
+
+    // The usual case, one glyph of an outline font: its coverage map is the picture.
+    if (glyphen.size() == 1) {
+        const Glyphe& g = glyphen.front();
+        const QImage deckung = g.schrift.alphaMapForGlyph(g.index, QRawFont::PixelAntialiasing);
+        if (deckung.format() == QImage::Format_Alpha8) {
+            Kachelbild k{gefärbt(deckung, farbe), QPointF(Ecke(g.schrift, g.index, g.stift)) / s};
+            k.glyphe.setDevicePixelRatio(s);
+            return k;
+        }
+    }
+    // Anything else (several glyphs, colour or bitmap fonts) the toolkit draws, then it is cut.
+    QImage bild(canvas * s, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setPen(farbe);
+    for (const Glyphe& g : glyphen) maler.drawGlyphRun(QPointF(0, 0), g.lauf);
+    maler.end();
+    return zugeschnitten(bild, s);
+}
+
 }  // namespace
 
 const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeichensatz,
@@ -129,9 +146,7 @@ const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeiche
     if (const auto gefunden = bilder.constFind(schlüssel); gefunden != bilder.constEnd())
         return *gefunden;
     if (bilder.size() >= Höchstens_Bilder) bilder.clear();
-    return *bilder.insert(schlüssel, zugeschnitten(rastere(code, farbe, zeichensatz, canvas,
-                                                           skalierung),
-                                                   skalierung));
+    return *bilder.insert(schlüssel, rastere(code, farbe, zeichensatz, canvas, skalierung));
 }
 
 }  // namespace tarvelin
