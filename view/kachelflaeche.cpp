@@ -1,5 +1,7 @@
 #include "kachelflaeche.h"
 
+#include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -7,8 +9,27 @@
 namespace tarvelin {
 
 namespace {
+
 const QColor Ersatzgrau(0xB4, 0xB4, 0xB4);  // the mark when the picture is missing
+
+// Whether a picture has no visible pixel: the backdrop of a released tile is such a picture,
+// and drawing it would only cost time on every repaint of an emptied cell.
+bool unsichtbar(const QPixmap& bild) {
+    static QHash<qint64, bool> bekannt;
+    const auto gefunden = bekannt.constFind(bild.cacheKey());
+    if (gefunden != bekannt.constEnd()) return *gefunden;
+    bool leer = bild.hasAlphaChannel();
+    if (leer) {
+        const QImage pixel = bild.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; leer && y < pixel.height(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(pixel.constScanLine(y));
+            for (int x = 0; leer && x < pixel.width(); ++x) leer = qAlpha(zeile[x]) == 0;
+        }
+    }
+    return bekannt[bild.cacheKey()] = leer;
 }
+
+}  // namespace
 
 Kachelfläche::Kachelfläche(int zeile, int index, QWidget* parent)
     : QWidget(parent), zeile_(zeile), index_(index) {
@@ -31,7 +52,7 @@ void Kachelfläche::setze_Hintergrund(const QPixmap* bild, bool markiert) {
 void Kachelfläche::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (hintergrund_ && !hintergrund_->isNull()) {
-        painter.drawPixmap(rect(), *hintergrund_);
+        if (!unsichtbar(*hintergrund_)) painter.drawPixmap(rect(), *hintergrund_);
     } else if (markiert_) {
         painter.fillRect(rect(), Ersatzgrau);
     }
