@@ -17,6 +17,10 @@ namespace tarvelin {
 
 namespace {
 
+// PulseAudio refuses a stream beyond its limit of inputs per sink, and Qt 6.4 then waits for
+// the refused stream forever: the game would hang. Far fewer sounds than that ever overlap in
+// play; more than this many at once would only be noise, so the next one is left out.
+constexpr int Höchstens_gleichzeitig = 16;
 
 // A sink that never reports the end of its sound (a stalled server) is given up this long
 // after the sound should have ended, so that it does not linger for the rest of the run.
@@ -41,24 +45,35 @@ void aufräumen_wenn_verklungen(QAudioSink* sink, qint64 dauer_us) {
     QTimer::singleShot(dauer_us / 1000 + Gnadenfrist_ms, sink, &QAudioSink::stop);
 }
 
+void starte(QObject* halter, const QAudioFormat& format, const QByteArray& pcm) {
+    if (halter->findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly).size() >=
+        Höchstens_gleichzeitig)
+        return;
+    const QAudioDevice gerät = QMediaDevices::defaultAudioOutput();
+    if (gerät.isNull()) return;  // no server or no device: the game goes on in silence
+
+    auto* sink = new QAudioSink(gerät, format, halter);
+    auto* quelle = new QBuffer(sink);
+    quelle->setData(pcm);
+    quelle->open(QIODevice::ReadOnly);
+    aufräumen_wenn_verklungen(sink, format.durationForBytes(pcm.size()));
+    sink->start(quelle);
+    // A sink that cannot open its device says so only here; no state change follows.
+    if (sink->error() != QAudio::NoError) sink->deleteLater();
+}
+
 // The default audio device. Each sound gets a sink of its own, so a sound started while
-// another plays leaves that one playing.
+// another plays leaves that one playing. Opening a sink talks to the audio server and takes
+// a millisecond or more: it happens as soon as the event loop runs again, so that a click's
+// tiles are gone from the screen first.
 class Lautsprecher : public Tonausgabe {
   public:
     void spielen(const Klang& klang) override {
         QObject* halter = sinkhalter();
         if (!halter) return;
-        const QAudioDevice gerät = QMediaDevices::defaultAudioOutput();
-        if (gerät.isNull()) return;  // no server or no device: the game goes on in silence
-
-        auto* sink = new QAudioSink(gerät, klang.format(), halter);
-        auto* quelle = new QBuffer(sink);
-        quelle->setData(klang.pcm());
-        quelle->open(QIODevice::ReadOnly);
-        aufräumen_wenn_verklungen(sink, klang.format().durationForBytes(klang.pcm().size()));
-        sink->start(quelle);
-        // A sink that cannot open its device says so only here; no state change follows.
-        if (sink->error() != QAudio::NoError) sink->deleteLater();
+        QTimer::singleShot(0, halter, [halter, format = klang.format(), pcm = klang.pcm()] {
+            starte(halter, format, pcm);
+        });
     }
 
   private:
