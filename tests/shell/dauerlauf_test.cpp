@@ -78,6 +78,7 @@ void DauerlaufTest::zufaellige_Klicks_im_Fenster() {
         } else if (aktion == 2) {
             const int k = static_cast<int>(zufall() % 3);
             k == 0 ? w->PushButton3_Action() : k == 1 ? w->PushButton5_Action() : w->PushButton4_Action();
+            QCoreApplication::processEvents();  // the window takes its new size, as between clicks
         } else {
             int i = zelle(zufall);
             // Half the clicks go to a tile of the selected kind, so that pairs really form.
@@ -124,10 +125,15 @@ void DauerlaufTest::viele_ganze_Spiele() {
     const long am_Ende = resident_KiB();
     qInfo("%d games won (%d deals skipped): %ld KiB after ten, %ld KiB after the last", gewonnen,
           neu_gegeben, nach_zehn, am_Ende);
+    QCOMPARE(töne.gespielt.count(QStringLiteral("Fanfare.aif")), gewonnen);
     QVERIFY(nach_zehn > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back in quarantine, so resident memory says nothing
+    // here; its leak check at exit speaks instead.
+    return;
+#endif
     QVERIFY2(am_Ende <= nach_zehn,
              qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(nach_zehn).arg(am_Ende)));
-    QCOMPARE(töne.gespielt.count(QStringLiteral("Fanfare.aif")), gewonnen);
 }
 
 QTEST_MAIN(DauerlaufTest)
