@@ -36,8 +36,8 @@ QString Testressourcen() {
     return ordner.path();
 }
 
-std::unique_ptr<Window1> gestartetes_Fenster() {
-    setze_Ressourcenordner(Testressourcen());
+std::unique_ptr<Window1> gestartetes_Fenster(const QString& ressourcen) {
+    setze_Ressourcenordner(ressourcen);
     auto fenster = std::make_unique<Window1>();
     if (!fenster->Event_Open()) return nullptr;
     fenster->show();

@@ -39,8 +39,8 @@ private:
 // A copy of the game's files without the tile font, which the system provides to the tests.
 QString Testressourcen();
 
-// A main window that has run its open handler, shown and exposed.
-std::unique_ptr<Window1> gestartetes_Fenster();
+// A main window that has run its open handler on the given resource folder, shown and exposed.
+std::unique_ptr<Window1> gestartetes_Fenster(const QString& ressourcen = Testressourcen());
 
 // Lays the picture's board, with nothing selected, as after a deal that left these tiles.
 void lege_Brett(Window1& fenster, const Bild& bild);
