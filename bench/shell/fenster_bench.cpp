@@ -17,6 +17,7 @@
 
 #include "app/meldung.h"
 #include "app/window1.h"
+#include "bodenfenster.h"
 #include "resources/ressourcenordner.h"
 
 using namespace tarvelin;
@@ -69,6 +70,8 @@ void lasse_los(Window1& w, QPoint wo) {
 Window1* fenster = nullptr;
 Malzähler* zähler = nullptr;
 
+void fenster_global_verstecken() { fenster->hide(); }
+
 void BM_Neu_zeichnen(benchmark::State& state) {
     for (auto _ : state) fenster->Neu_zeichnen();
 }
@@ -120,6 +123,42 @@ void BM_Klick(benchmark::State& state, bool töne) {
     QCoreApplication::processEvents();
 }
 
+// The same on a bare Qt window: the toolkit's and the X server's share of the figures above.
+// Shown only once the game's own benchmarks are done, so that it never covers the game.
+messung::Bodenfenster* bodenfenster() {
+    static messung::Bodenfenster* fenster = [] {
+        fenster_global_verstecken();
+        auto* f = new messung::Bodenfenster;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        if (!QTest::qWaitForWindowExposed(f)) qFatal("the bare window never showed");
+        return f;
+    }();
+    return fenster;
+}
+
+void BM_Boden_Groessenwechsel(benchmark::State& state, bool nach_klein) {
+    QElapsedTimer uhr;
+    for (auto _ : state) {
+        bodenfenster()->wechsle_Größe(nach_klein);
+        uhr.start();
+        bodenfenster()->wechsle_Größe(!nach_klein);
+        state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) * 1e-9);
+    }
+}
+
+void BM_Boden_Zellen(benchmark::State& state) {
+    QElapsedTimer uhr;
+    for (auto _ : state) {
+        // As in the game, what one cell showed last is already on its way to the server.
+        bodenfenster()->zeige_Marke();
+        QCoreApplication::processEvents();
+        uhr.start();
+        bodenfenster()->male_Zellen_neu();
+        state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) * 1e-9);
+    }
+}
+
 // Keeps each benchmark's mean time per iteration for the summary.
 class Sammler : public benchmark::ConsoleReporter {
 public:
@@ -139,12 +178,17 @@ void Zusammenfassung(const Sammler& s, qreal skalierung) {
         const char* name;
         const char* was;
         double ziel_ms;
+        const char* boden;  // the same on a bare Qt window
     } ziele[] = {
-        {"Neu_zeichnen", "Neu_zeichnen, big board", 16},
-        {"Groesse/gross_nach_klein", "size switch big -> small", 16},
-        {"Groesse/klein_nach_gross", "size switch small -> big", 16},
-        {"Klick/Ton_an", "click, second tile, sound on", 1},
-        {"Klick/Ton_aus", "click, second tile, sound off", 1},
+        {"Neu_zeichnen", "Neu_zeichnen, big board", 16, ""},
+        {"Groesse/gross_nach_klein", "size switch big -> small", 16, "Boden/gross_nach_klein"},
+        {"Groesse/klein_nach_gross", "size switch small -> big", 16, "Boden/klein_nach_gross"},
+        {"Klick/Ton_an", "click, second tile, sound on", 1, "Boden/zwei_Zellen"},
+        {"Klick/Ton_aus", "click, second tile, sound off", 1, "Boden/zwei_Zellen"},
+    };
+    const auto boden_ms = [&](const char* name) {
+        const auto gefunden = s.ms.find(name);
+        return gefunden == s.ms.end() ? -1.0 : gefunden->second;
     };
     for (const auto& z : ziele) {
         const auto gefunden = s.ms.find(z.name);
@@ -153,9 +197,12 @@ void Zusammenfassung(const Sammler& s, qreal skalierung) {
             continue;
         }
         const double ms = gefunden->second;
-        std::printf("  %-32s %8.3f ms   target %s %4.0f ms   %s\n", z.was, ms,
+        std::printf("  %-32s %8.3f ms   target %s %4.0f ms   %-6s", z.was, ms,
                     z.ziel_ms < 2 ? "< " : "<=", z.ziel_ms,
                     (z.ziel_ms < 2 ? ms < z.ziel_ms : ms <= z.ziel_ms) ? "met" : "MISSED");
+        if (const double b = boden_ms(z.boden); b >= 0)
+            std::printf("   (bare Qt window: %.3f ms)", b);
+        std::printf("\n");
     }
 }
 
@@ -203,6 +250,16 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Klick/Ton_aus", BM_Klick, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("Boden/gross_nach_klein", BM_Boden_Groessenwechsel, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Boden/klein_nach_gross", BM_Boden_Groessenwechsel, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Boden/zwei_Zellen", BM_Boden_Zellen)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 
