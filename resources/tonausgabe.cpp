@@ -9,7 +9,7 @@ namespace {
 // The real audio device, in the audio module, which the first sound loads. Without the
 // module the game goes on in silence.
 class Lautsprecher : public Tonausgabe {
-public:
+  public:
     void spielen(const Klang& klang) override {
         if (const Tonmodul* modul = Tonmodul_laden()) modul->lautsprecher()->spielen(klang);
     }

@@ -13,7 +13,8 @@ namespace {
 void* öffne_Modul() {
     // Beside the executable first: the build tree and an installed tree both keep it there.
     const QString ordner = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QByteArray daneben = (ordner + QLatin1Char('/') + QLatin1String(Tonmodul_Datei)).toLocal8Bit();
+    const QByteArray daneben =
+        (ordner + QLatin1Char('/') + QLatin1String(Tonmodul_Datei)).toLocal8Bit();
     if (void* modul = dlopen(daneben.constData(), RTLD_NOW | RTLD_LOCAL)) return modul;
     return dlopen(Tonmodul_Datei, RTLD_NOW | RTLD_LOCAL);
 }

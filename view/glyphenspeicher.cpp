@@ -139,8 +139,8 @@ Kachelbild rastere(Code code, QColor farbe, const QString& zeichensatz, QSize ca
 
 }  // namespace
 
-const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeichensatz,
-                                 QSize canvas, qreal skalierung) {
+const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeichensatz, QSize canvas,
+                                 qreal skalierung) {
     static QHash<Schlüssel, Kachelbild> bilder;
     const Schlüssel schlüssel{code, farbe.rgba(), zeichensatz, canvas, skalierung};
     if (const auto gefunden = bilder.constFind(schlüssel); gefunden != bilder.constEnd())

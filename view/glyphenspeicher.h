@@ -24,7 +24,7 @@ struct Kachelbild {
 // The glyph of code for a canvas of the given size: centred on round(width / 2), its baseline
 // on round(height · 3/4), at a pixel size of round(height · 9/10 · scale factor) device pixels.
 // A code without a glyph in the font is drawn by the toolkit's font fallback.
-const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeichensatz,
-                                 QSize canvas, qreal skalierung);
+const Kachelbild& Kachelbild_für(Code code, QColor farbe, const QString& zeichensatz, QSize canvas,
+                                 qreal skalierung);
 
 }  // namespace tarvelin

@@ -35,7 +35,8 @@ void hashe_Blöcke(Bild& bild, const std::uint32_t* quelle) {
     bild.blöcke.assign(static_cast<std::size_t>(bx) * by, 0xcbf29ce484222325ULL);
     for (int y = 0; y < bild.höhe; ++y) {
         const std::uint32_t* zeile = quelle + static_cast<std::size_t>(y) * bild.breite;
-        std::uint64_t* block_zeile = &bild.blöcke[static_cast<std::size_t>(y / Bild::Blockgröße) * bx];
+        std::uint64_t* block_zeile =
+            &bild.blöcke[static_cast<std::size_t>(y / Bild::Blockgröße) * bx];
         for (int x = 0; x < bild.breite; ++x) {
             std::uint64_t& h = block_zeile[x / Bild::Blockgröße];
             h = mische(h, zeile[x] & 0xffffffU);
@@ -192,7 +193,8 @@ void Bildschirmbeobachter::verarbeite(xcb_generic_event_t* e) {
             if (auto f = finde(d->window); f != fenster_.end()) fenster_.erase(f);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -16,8 +16,8 @@ namespace tarvelin::messung {
 struct Bild {
     std::int64_t ms = 0;  // when the last drawing before the grab happened, on our clock
     int x = 0, y = 0, breite = 0, höhe = 0;
-    std::vector<std::uint64_t> blöcke;       // row by row, blocks of Blockgröße pixels
-    std::vector<std::uint32_t> pixel;        // only kept when asked for: 0x00RRGGBB row by row
+    std::vector<std::uint64_t> blöcke;  // row by row, blocks of Blockgröße pixels
+    std::vector<std::uint32_t> pixel;   // only kept when asked for: 0x00RRGGBB row by row
 
     static constexpr int Blockgröße = 16;
     int blöcke_je_Zeile() const { return (breite + Blockgröße - 1) / Blockgröße; }
@@ -27,7 +27,7 @@ struct Bild {
 std::int64_t jetzt_ms();
 
 class Bildschirmbeobachter {
-public:
+  public:
     // Connects to $DISPLAY; throws std::runtime_error when the server lacks DAMAGE or MIT-SHM.
     Bildschirmbeobachter();
     ~Bildschirmbeobachter();
@@ -47,7 +47,7 @@ public:
     // When the last drawing happened (our clock), or 0 when none since neu_beginnen.
     std::int64_t letzte_Zeichnung_ms() const { return letzte_Zeichnung_ms_; }
 
-private:
+  private:
     struct Fenster {
         xcb_window_t id;
         int x, y, breite, höhe;

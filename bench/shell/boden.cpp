@@ -8,7 +8,7 @@
 namespace {
 
 class Gitter : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         for (int zeile = 0; zeile < 9; ++zeile)

@@ -11,16 +11,16 @@ namespace {
 // A cell like a tile canvas: transparent, painting a little of its own. Children are painted
 // after their window, so the last cell's paint ends the window's.
 class Zelle : public QWidget {
-public:
+  public:
     Zelle(QWidget* eltern, int* gemalt) : QWidget(eltern), gemalt_(gemalt) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(10, 10, 20, 20, Qt::gray);
         ++*gemalt_;
     }
 
-private:
+  private:
     int* gemalt_;
 };
 
@@ -50,7 +50,9 @@ void Bodenfenster::wechsle_Größe(bool groß) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-void Bodenfenster::zeige_Marke() { zellen_[0]->update(); }
+void Bodenfenster::zeige_Marke() {
+    zellen_[0]->update();
+}
 
 void Bodenfenster::male_Zellen_neu() {
     for (QWidget* z : zellen_) z->repaint();

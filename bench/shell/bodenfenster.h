@@ -8,7 +8,7 @@
 namespace tarvelin::messung {
 
 class Bodenfenster : public QWidget {
-public:
+  public:
     Bodenfenster();
 
     // Resizes to the big or the small board's window and returns once it has been painted.
@@ -18,10 +18,10 @@ public:
     // Repaints the two cells at once, one after the other, as the game empties a pair.
     void male_Zellen_neu();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QWidget* zellen_[2];
     int gemalt_ = 0;  // paints of the cells
 };

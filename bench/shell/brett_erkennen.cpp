@@ -12,7 +12,8 @@ constexpr int Mindestens_Tinte = 200;  // pixels: a glyph covers thousands, nois
 bool unterscheidet_sich(std::uint32_t a, std::uint32_t b) {
     int summe = 0;
     for (int kanal = 0; kanal < 24; kanal += 8)
-        summe += std::abs(static_cast<int>((a >> kanal) & 0xff) - static_cast<int>((b >> kanal) & 0xff));
+        summe +=
+            std::abs(static_cast<int>((a >> kanal) & 0xff) - static_cast<int>((b >> kanal) & 0xff));
     return summe > 60;
 }
 
@@ -26,7 +27,8 @@ bool Zelle_hat_Tinte(const Bild& bild, int x0, int y0, std::uint32_t hintergrund
 }
 
 bool Brett_ab(const Bild& bild, int oben) {
-    if (oben + 2 * Rand + 9 * Kachel_höhe > bild.höhe || 2 * Rand + 16 * Kachel_breite > bild.breite)
+    if (oben + 2 * Rand + 9 * Kachel_höhe > bild.höhe ||
+        2 * Rand + 16 * Kachel_breite > bild.breite)
         return false;
     const std::uint32_t hintergrund =
         bild.pixel[static_cast<std::size_t>(oben + Rand / 2) * bild.breite + Rand / 2];

@@ -26,7 +26,7 @@ namespace {
 
 // Counts the paint events of the tile canvases, to know when a change is on the screen.
 class Malzähler : public QObject {
-public:
+  public:
     explicit Malzähler(Window1& w) {
         for (int zeile = 1; zeile <= 9; ++zeile)
             for (int i = 0; i < 16; ++i) w.Canvas(zeile, i)->installEventFilter(this);
@@ -62,7 +62,9 @@ QPoint Mitte_im_Fenster(Window1& w, int x, int y) {
 }
 
 // A real mouse-down and -up through the window system's path into the window.
-void drücke(Window1& w, QPoint wo) { QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, wo); }
+void drücke(Window1& w, QPoint wo) {
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, wo);
+}
 void lasse_los(Window1& w, QPoint wo) {
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, wo);
 }
@@ -70,7 +72,9 @@ void lasse_los(Window1& w, QPoint wo) {
 Window1* fenster = nullptr;
 Malzähler* zähler = nullptr;
 
-void fenster_global_verstecken() { fenster->hide(); }
+void fenster_global_verstecken() {
+    fenster->hide();
+}
 
 void BM_Neu_zeichnen(benchmark::State& state) {
     for (auto _ : state) fenster->Neu_zeichnen();
@@ -161,7 +165,7 @@ void BM_Boden_Zellen(benchmark::State& state) {
 
 // Keeps each benchmark's mean time per iteration for the summary.
 class Sammler : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& läufe) override {
         ConsoleReporter::ReportRuns(läufe);
         for (const Run& r : läufe)
@@ -223,9 +227,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QTemporaryDir ordner;
     setze_Ressourcenordner(Spielordner(ordner));
-    setze_Meldungsanzeige([](const QString& text) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    });
+    setze_Meldungsanzeige(
+        [](const QString& text) { std::fprintf(stderr, "message box: %s\n", qPrintable(text)); });
 
     auto w = std::make_unique<Window1>();
     if (!w->Event_Open()) return 1;

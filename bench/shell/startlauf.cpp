@@ -72,13 +72,15 @@ Startergebnis miss_Start(Bildschirmbeobachter& beobachter, const std::string& pr
         }
         const std::int64_t jetzt = jetzt_ms();
         int status = 0;
-        if (waitpid(kind, &status, WNOHANG) == kind) return Fehlschlag(programm + " ended by itself");
+        if (waitpid(kind, &status, WNOHANG) == kind)
+            return Fehlschlag(programm + " ended by itself");
         if (jetzt - exec_ms > o.höchstens_ms) {
             beende(kind);
             return Fehlschlag(programm + " never settled");
         }
         const std::int64_t zuletzt = beobachter.letzte_Zeichnung_ms();
-        if (jetzt - exec_ms >= o.mindestens_ms && zuletzt > 0 && jetzt - zuletzt >= o.ruhe_ms) break;
+        if (jetzt - exec_ms >= o.mindestens_ms && zuletzt > 0 && jetzt - zuletzt >= o.ruhe_ms)
+            break;
     }
 
     ergebnis.endbild = beobachter.greife(true);
@@ -94,7 +96,8 @@ Startergebnis miss_Start(Bildschirmbeobachter& beobachter, const std::string& pr
         return Fehlschlag(programm + " showed no steady window");
     bilder.push_back(Bild{ende.ms, ende.x, ende.y, ende.breite, ende.höhe, ende.blöcke, {}});
     std::vector<bool> wechselnd(ende.blöcke.size());
-    for (std::size_t i = 0; i < wechselnd.size(); ++i) wechselnd[i] = ende.blöcke[i] != später.blöcke[i];
+    for (std::size_t i = 0; i < wechselnd.size(); ++i)
+        wechselnd[i] = ende.blöcke[i] != später.blöcke[i];
 
     // The start ends with the first picture from which on the window stayed as it settled.
     std::size_t erstes = bilder.size();

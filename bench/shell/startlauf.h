@@ -19,10 +19,10 @@ struct Startlauf_Optionen {
 };
 
 struct Startergebnis {
-    double start_ms = 0;   // exec → the first picture equal to the settled one
-    double peak_mib = 0;   // peak resident set of the process
-    Bild endbild;          // the settled window, with pixels
-    std::string fehler;    // empty when the measurement worked
+    double start_ms = 0;  // exec → the first picture equal to the settled one
+    double peak_mib = 0;  // peak resident set of the process
+    Bild endbild;         // the settled window, with pixels
+    std::string fehler;   // empty when the measurement worked
 };
 
 Startergebnis miss_Start(Bildschirmbeobachter& beobachter, const std::string& programm,

@@ -72,17 +72,22 @@ int main(int argc, char** argv) {
     int läufe = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string schalter = argv[i];
-        if (schalter == "--läufe") läufe = std::max(1, std::atoi(argv[i + 1]));
-        else if (schalter == "--spiel") programme.emplace_back("Tarvelin2", argv[i + 1], true);
-        else if (schalter == "--boden") programme.emplace_back("floor", argv[i + 1]);
-        else if (schalter == "--vergleich") programme.emplace_back("KShisen", argv[i + 1]);
+        if (schalter == "--läufe")
+            läufe = std::max(1, std::atoi(argv[i + 1]));
+        else if (schalter == "--spiel")
+            programme.emplace_back("Tarvelin2", argv[i + 1], true);
+        else if (schalter == "--boden")
+            programme.emplace_back("floor", argv[i + 1]);
+        else if (schalter == "--vergleich")
+            programme.emplace_back("KShisen", argv[i + 1]);
         else {
             std::fprintf(stderr, "startmessung: unknown option %s\n", argv[i]);
             return 2;
         }
     }
     if (programme.size() < 2 || !programme[0].ist_Spiel || programme[1].name != "floor") {
-        std::fprintf(stderr, "usage: startmessung --spiel P --boden P [--vergleich P] [--läufe N]\n");
+        std::fprintf(stderr,
+                     "usage: startmessung --spiel P --boden P [--vergleich P] [--läufe N]\n");
         return 2;
     }
 
@@ -103,15 +108,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("Start-up: exec -> all tiles painted on the X server, and peak memory (median of %d)\n",
-                läufe);
+    std::printf(
+        "Start-up: exec -> all tiles painted on the X server, and peak memory (median of %d)\n",
+        läufe);
     for (const Programm& p : programme) {
         if (p.start_ms.empty()) {
             std::printf("  %-12s no successful run\n", p.name.c_str());
             return 1;
         }
-        std::printf("  %-12s %7.1f ms (%.1f-%.1f)  %7.1f MiB (%.1f-%.1f)  %zu runs\n", p.name.c_str(),
-                    median(p.start_ms), *std::min_element(p.start_ms.begin(), p.start_ms.end()),
+        std::printf("  %-12s %7.1f ms (%.1f-%.1f)  %7.1f MiB (%.1f-%.1f)  %zu runs\n",
+                    p.name.c_str(), median(p.start_ms),
+                    *std::min_element(p.start_ms.begin(), p.start_ms.end()),
                     *std::max_element(p.start_ms.begin(), p.start_ms.end()), median(p.peak_mib),
                     *std::min_element(p.peak_mib.begin(), p.peak_mib.end()),
                     *std::max_element(p.peak_mib.begin(), p.peak_mib.end()), p.start_ms.size());

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "resources/klang.h"
 #include "klang_dekodieren.h"
+#include "resources/klang.h"
 
 namespace tarvelin {
 

@@ -89,7 +89,6 @@ class Lautsprecher : public Tonausgabe {
     QPointer<QObject> halter_;
 };
 
-
 }  // namespace
 
 Tonausgabe* Lautsprecher_des_Systems() {

@@ -25,7 +25,8 @@ QImage vom_Werkzeugkasten(Code code, QColor farbe, const QString& zeichensatz, Q
     QPainter p(&bild);
     p.setFont(font);
     p.setPen(farbe);
-    const QPointF anker(std::lround(canvas.width() / 2.0) * s, std::lround(canvas.height() * 0.75) * s);
+    const QPointF anker(std::lround(canvas.width() / 2.0) * s,
+                        std::lround(canvas.height() * 0.75) * s);
     p.drawText(anker - QPointF(QFontMetricsF(font).horizontalAdvance(text) / 2.0, 0), text);
     return bild;
 }
@@ -67,8 +68,13 @@ Tinte Tinte_von(const QImage& bild) {
 
 QString beschreibe(const Tinte& t) {
     return QStringLiteral("ink %1,%2 %3x%4 centre %5,%6 amount %7")
-        .arg(t.rahmen.x()).arg(t.rahmen.y()).arg(t.rahmen.width()).arg(t.rahmen.height())
-        .arg(t.schwer.x(), 0, 'f', 2).arg(t.schwer.y(), 0, 'f', 2).arg(t.menge, 0, 'f', 0);
+        .arg(t.rahmen.x())
+        .arg(t.rahmen.y())
+        .arg(t.rahmen.width())
+        .arg(t.rahmen.height())
+        .arg(t.schwer.x(), 0, 'f', 2)
+        .arg(t.schwer.y(), 0, 'f', 2)
+        .arg(t.menge, 0, 'f', 0);
 }
 
 // Within a pixel of each other in place and extent, and within 3 % in the amount of ink: the
@@ -91,7 +97,7 @@ void vergleiche(const QImage& gespeichert, const QImage& gezeichnet) {
 
 class GlyphenspeicherTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void wie_vom_Werkzeugkasten_gezeichnet_data();
     void wie_vom_Werkzeugkasten_gezeichnet();
     void volle_Deckung_in_genau_der_Gruppenfarbe();
@@ -106,8 +112,11 @@ void GlyphenspeicherTest::wie_vom_Werkzeugkasten_gezeichnet_data() {
     const struct {
         const char* name;
         Code code;
-    } kacheln[] = {{"Ostwind", 126976}, {"roter Drache", 126980}, {"neun Bambus", 127000},
-                   {"Pflaume", 127010}, {"Winter", 127017}};
+    } kacheln[] = {{"Ostwind", 126976},
+                   {"roter Drache", 126980},
+                   {"neun Bambus", 127000},
+                   {"Pflaume", 127010},
+                   {"Winter", 127017}};
     const struct {
         const char* name;
         QSize canvas;
@@ -126,7 +135,8 @@ void GlyphenspeicherTest::wie_vom_Werkzeugkasten_gezeichnet() {
     const QImage bild = auf_Canvas(code, farbe, QStringLiteral("Symbola"), canvas, skalierung);
     QCOMPARE(bild.devicePixelRatio(), skalierung);
     QCOMPARE(bild.size(), canvas * skalierung);
-    vergleiche(bild, vom_Werkzeugkasten(code, farbe, QStringLiteral("Symbola"), canvas, skalierung));
+    vergleiche(bild,
+               vom_Werkzeugkasten(code, farbe, QStringLiteral("Symbola"), canvas, skalierung));
 }
 
 void GlyphenspeicherTest::volle_Deckung_in_genau_der_Gruppenfarbe() {
