@@ -30,9 +30,13 @@ QString Fehlt_Meldung(const QString& zeichensatz) {
 
 void lade_AppFont_Schriften() {
     const QDir ordner(QDir(Ressourcenordner()).filePath(Schriftordner));
-    const QStringList dateien = ordner.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                                 QDir::Files | QDir::Readable);
-    for (const QString& datei : dateien) QFontDatabase::addApplicationFont(ordner.filePath(datei));
+    // A plain suffix test: name filters would have Qt compile a regular expression at every
+    // start, which costs more memory than the whole font list.
+    for (const QString& datei : ordner.entryList(QDir::Files | QDir::Readable)) {
+        if (datei.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive) ||
+            datei.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive))
+            QFontDatabase::addApplicationFont(ordner.filePath(datei));
+    }
 }
 
 bool installiere_Zeichensatz() {
