@@ -198,6 +198,21 @@ void Bildschirmbeobachter::verarbeite(xcb_generic_event_t* e) {
     }
 }
 
+void Bildschirmbeobachter::warte_bis_ruhig(int ruhe_ms, int höchstens_ms) {
+    const std::int64_t ende = jetzt_ms() + höchstens_ms;
+    std::size_t bekannt = offen_.size();
+    while (jetzt_ms() < ende) {
+        pollfd p{xcb_get_file_descriptor(verbindung_), POLLIN, 0};
+        poll(&p, 1, ruhe_ms);
+        while (auto* e = xcb_poll_for_event(verbindung_)) {
+            verarbeite(e);
+            std::free(e);
+        }
+        if (offen_.size() == bekannt) return;
+        bekannt = offen_.size();
+    }
+}
+
 bool Bildschirmbeobachter::warte_auf_Zeichnung(int warte_ms) {
     const std::int64_t ende = jetzt_ms() + warte_ms;
     for (;;) {

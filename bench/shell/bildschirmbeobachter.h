@@ -41,6 +41,11 @@ class Bildschirmbeobachter {
     // last grab.
     bool warte_auf_Zeichnung(int warte_ms);
 
+    // Goes on taking the server's reports until no drawing came for ruhe_ms (at most
+    // höchstens_ms): a grab costs the server a copy of the window, so one grab per burst of
+    // drawing keeps the observer from slowing the program it watches.
+    void warte_bis_ruhig(int ruhe_ms, int höchstens_ms);
+
     // The largest mapped top-level window as it is now; empty blöcke when none is mapped.
     Bild greife(bool mit_pixeln = false);
 

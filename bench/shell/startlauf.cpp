@@ -67,6 +67,7 @@ Startergebnis miss_Start(Bildschirmbeobachter& beobachter, const std::string& pr
     std::vector<Bild> bilder;
     for (;;) {
         if (beobachter.warte_auf_Zeichnung(20)) {
+            beobachter.warte_bis_ruhig(3, 15);
             Bild b = beobachter.greife();
             if (!b.blöcke.empty()) bilder.push_back(std::move(b));
         }
