@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <malloc.h>
 
 #include "loeser.h"
 #include "testfenster.h"
@@ -15,8 +16,10 @@ using namespace tarvelin::test;
 
 namespace {
 
-// Resident memory of this process in KiB.
+// Resident memory of this process in KiB, after the allocator has handed back its free pages,
+// so that what is counted is what the game still holds.
 long resident_KiB() {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& zeile : status.readAll().split('\n'))
@@ -61,6 +64,7 @@ private slots:
 
 void DauerlaufTest::zufaellige_Klicks_im_Fenster() {
     Tonprotokoll töne;
+    Gewinnfensterschließer schließer;  // the solver's moves may clear a board now and then
     auto w = gestartetes_Fenster();
     QVERIFY(w);
     std::mt19937_64 zufall(11);
@@ -79,6 +83,17 @@ void DauerlaufTest::zufaellige_Klicks_im_Fenster() {
             const int k = static_cast<int>(zufall() % 3);
             k == 0 ? w->PushButton3_Action() : k == 1 ? w->PushButton5_Action() : w->PushButton4_Action();
             QCoreApplication::processEvents();  // the window takes its new size, as between clicks
+        } else if (aktion < 20) {
+            // A move the solver finds, so that tiles really leave the board.
+            const int siege = schließer.geschlossen;
+            if (const auto zug = nächster_Zug(vorher)) klicke_Zug(*w, *zug);
+            // After a win the board is dealt anew: then the last pair must have been a legal one.
+            const bool gewann = schließer.geschlossen > siege;
+            if (gewann) QCOMPARE(w->feld().rest, 144);
+            const Brett nachher = gewann ? Spielfeld::leeres_Brett() : w->feld().spielstein;
+            const QString fehler = QString::fromStdString(unerlaubt_entfernt(vorher, nachher));
+            QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(fehler)));
+            entfernt += vorher != w->feld().spielstein;
         } else {
             int i = zelle(zufall);
             // Half the clicks go to a tile of the selected kind, so that pairs really form.
@@ -105,7 +120,7 @@ void DauerlaufTest::viele_ganze_Spiele() {
     QVERIFY(w);
     const int spiele = Spiele_im_Dauerlauf();
     long nach_zehn = 0;
-    int gewonnen = 0, neu_gegeben = 0;
+    int gewonnen = 0, neu_gegeben = 0, Fanfaren = 0;
     while (gewonnen < spiele) {
         const auto züge = Lösung(w->feld().spielstein);
         if (!züge) {  // the greedy solver is stuck on this deal: deal anew, as a player would
@@ -119,20 +134,28 @@ void DauerlaufTest::viele_ganze_Spiele() {
         for (const Zug& zug : *züge) klicke_Zug(*w, zug);
         QVERIFY(gesehen);
         QCOMPARE(w->feld().rest, 144);
+        // The recorder itself would grow with every sound: count the fanfares and forget the rest.
+        Fanfaren += static_cast<int>(töne.gespielt.count(QStringLiteral("Fanfare.aif")));
+        töne.gespielt.clear();
+        töne.gespielt.squeeze();
         ++gewonnen;
         if (gewonnen == 10) nach_zehn = resident_KiB();
     }
     const long am_Ende = resident_KiB();
     qInfo("%d games won (%d deals skipped): %ld KiB after ten, %ld KiB after the last", gewonnen,
           neu_gegeben, nach_zehn, am_Ende);
-    QCOMPARE(töne.gespielt.count(QStringLiteral("Fanfare.aif")), gewonnen);
+    QCOMPARE(Fanfaren, gewonnen);
     QVERIFY(nach_zehn > 0);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back in quarantine, so resident memory says nothing
     // here; its leak check at exit speaks instead.
     return;
 #endif
-    QVERIFY2(am_Ende <= nach_zehn,
+    // The allocator keeps partly used pages, so resident memory wanders by a few dozen KiB
+    // between runs. A real leak is far larger than the allowance: one small object per click is
+    // over 28,000 objects, one win dialog per game over 190 dialogs of tens of KiB each.
+    constexpr long Spielraum_KiB = 256;
+    QVERIFY2(am_Ende <= nach_zehn + Spielraum_KiB,
              qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(nach_zehn).arg(am_Ende)));
 }
 

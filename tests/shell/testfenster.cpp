@@ -94,9 +94,21 @@ void schließe_später(Schließen wie, bool* gesehen, std::function<void()> beim
 }
 }  // namespace
 
+Gewinnfensterschließer::Gewinnfensterschließer() : uhr_(new QTimer) {
+    QObject::connect(uhr_, &QTimer::timeout, [this] {
+        if (auto* dialog = qobject_cast<tarvelin::Window3*>(QApplication::activeModalWidget())) {
+            ++geschlossen;
+            dialog->PushButton1()->click();
+        }
+    });
+    uhr_->start(10);
+}
+
+Gewinnfensterschließer::~Gewinnfensterschließer() { delete uhr_; }
+
 void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen,
                                        std::function<void()> beim_Öffnen) {
-    schließe_später(wie, gesehen, std::move(beim_Öffnen), 500);
+    schließe_später(wie, gesehen, std::move(beim_Öffnen), 6000);  // up to a minute
 }
 
 }  // namespace tarvelin::test

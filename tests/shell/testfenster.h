@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -57,5 +58,16 @@ enum class Schließen { OK, Eingabetaste, Schließknopf };
 // beim_Öffnen runs while the dialog is open, before it is closed.
 void schließe_Gewinnfenster_wenn_offen(Schließen wie, bool* gesehen = nullptr,
                                        std::function<void()> beim_Öffnen = {});
+
+// While it lives, closes every win dialog that opens (with OK), for play that may win by chance.
+class Gewinnfensterschließer {
+public:
+    Gewinnfensterschließer();
+    ~Gewinnfensterschließer();
+    int geschlossen = 0;
+
+private:
+    QTimer* uhr_;
+};
 
 }  // namespace tarvelin::test
