@@ -35,7 +35,6 @@ Kachelfläche::Kachelfläche(int zeile, int index, QWidget* parent)
     : QWidget(parent), zeile_(zeile), index_(index) {
     setObjectName(QStringLiteral("Canvas%1_%2").arg(zeile).arg(index));
     setFocusPolicy(Qt::ClickFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void Kachelfläche::setze_Handler(Malen malen, Maustaste maustaste) {
