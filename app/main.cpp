@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "resources/tonmodul.h"
 #include "tarvelin_zwei.h"
 #include "window1.h"
 #include "zeichensatz.h"
@@ -25,10 +26,8 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
     vorheriger_Handler(typ, kontext, text);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    vorheriger_Handler = qInstallMessageHandler(Meldungen);
+// The whole run, from the application object to its end; returns the exit code.
+int spielen(int argc, char** argv) {
     tarvelin::Tarvelin_zwei app(argc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.tarvelin.Tarvelin2"));
@@ -39,4 +38,11 @@ int main(int argc, char** argv) {
     if (!fenster.Event_Open()) return 0;
     fenster.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vorheriger_Handler = qInstallMessageHandler(Meldungen);
+    tarvelin::Programm_beenden(spielen(argc, argv));
 }

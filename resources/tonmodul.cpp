@@ -5,10 +5,19 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace tarvelin {
 
 namespace {
+
+std::atomic<bool> Modul_geöffnet{false};
 
 void* öffne_Modul() {
     // Beside the executable first: the build tree and an installed tree both keep it there.
@@ -23,6 +32,7 @@ const Tonmodul* lade() {
     void* modul = öffne_Modul();
     using Eintritt = const Tonmodul* (*)();
     auto eintritt = modul ? reinterpret_cast<Eintritt>(dlsym(modul, "tarvelin_tonmodul")) : nullptr;
+    Modul_geöffnet = modul != nullptr;
     if (!eintritt) {
         qWarning("tarvelin2: no sound: the audio module %s cannot be loaded (%s)", Tonmodul_Datei,
                  dlerror());
@@ -36,6 +46,15 @@ const Tonmodul* lade() {
 const Tonmodul* Tonmodul_laden() {
     static const Tonmodul* const modul = lade();
     return modul;
+}
+
+void Programm_beenden(int code) {
+    if (!Modul_geöffnet) std::exit(code);
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();  // its own exit handler is skipped with the others
+#endif
+    std::_Exit(code);
 }
 
 }  // namespace tarvelin

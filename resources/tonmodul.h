@@ -27,6 +27,13 @@ inline constexpr char Tonmodul_Datei[] = "libtarvelin_ton.so";
 // stays silent. Every later call gives the same answer.
 const Tonmodul* Tonmodul_laden();
 
+// Ends the program with the exit code, once the application object is gone. Qt Multimedia 6.4
+// tears its PulseAudio connection down in a library destructor at exit, without the lock of
+// the audio thread that still runs: now and then, after a sound, libpulse aborted and the
+// game ended with a core dump instead of its exit code. So once the audio module is loaded,
+// the program ends without running the libraries' exit handlers; it has nothing to save.
+[[noreturn]] void Programm_beenden(int code);
+
 }  // namespace tarvelin
 
 // The one symbol the module exports.

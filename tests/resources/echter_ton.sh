@@ -59,10 +59,17 @@ aufnehmen() {
   rec_pid=$!
   for _ in $(seq 100); do [[ -n $(pactl list short source-outputs) ]] && break; sleep 0.05; done
   sleep 0.2
-  timeout 30 "$abspielen" "$@"
+  local rc=0
+  timeout 30 "$abspielen" "$@" || rc=$?
   sleep 0.3
-  kill "$rec_pid"; wait "$rec_pid" 2>/dev/null || true
+  if ! kill "$rec_pid" 2>/dev/null; then
+    wait "$rec_pid" && echo "the recorder ended early" || echo "the recorder died: exit $?"
+    rec_pid=""
+    return 1
+  fi
+  wait "$rec_pid" 2>/dev/null || true
   rec_pid=""
+  ((rc == 0)) || { echo "klang_abspielen $*: exit $rc"; return 1; }
 }
 
 # Checks that the recording is loud and as long as the sound file named.
@@ -79,16 +86,23 @@ vergleichen() {
 }
 
 fehler=0
-aufnehmen "$tmp/glass.raw" Glass
+aufnehmen "$tmp/glass.raw" Glass &&
 vergleichen "Glass alone" "$tmp/glass.raw" Glass.aiff || fehler=1
 
 # Glass starts while Fanfare plays; Fanfare must still be heard to its end.
-aufnehmen "$tmp/beide.raw" Fanfare Glass@300
+aufnehmen "$tmp/beide.raw" Fanfare Glass@300 &&
 vergleichen "Fanfare with Glass over it" "$tmp/beide.raw" Fanfare.aif || fehler=1
 
-# Quitting while a sound plays ends the program cleanly and at once.
-if ! timeout 10 "$abspielen" Fanfare Ende@200; then
-  echo "quitting in the middle of Fanfare failed"; fehler=1
+# Quitting while a sound plays ends the program at once with its exit code. The audio library's
+# teardown at exit once crashed about one quit in thirty, so this quits many times.
+abbrueche=0
+for ((lauf = 0; lauf < 150; lauf++)); do
+  timeout 10 "$abspielen" Fanfare "Ende@$((20 + lauf % 41))" 2>>"$tmp/ende.log" || abbrueche=$((abbrueche + 1))
+done
+if ((abbrueche)); then
+  echo "quitting in the middle of Fanfare failed $abbrueche times in 150:"
+  grep -v "returned after" "$tmp/ende.log" | sort | uniq -c
+  fehler=1
 fi
 
 if ((fehler)); then echo "--- PulseAudio log:"; cat "$tmp/pa.log"; fi

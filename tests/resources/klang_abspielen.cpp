@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "resources/klang.h"
+#include "resources/tonmodul.h"
 
 using namespace tarvelin;
 
@@ -29,9 +30,8 @@ bool spielt_noch() {
     return !qApp->findChildren<QAudioSink*>().isEmpty();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// Plays what the arguments ask for; returns the exit code.
+int abspielen(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream fehler(stderr);
     const QStringList auftrag = app.arguments().mid(1);
@@ -71,3 +71,8 @@ int main(int argc, char* argv[]) {
     });
     return app.exec();
 }
+
+}  // namespace
+
+// Ends as the game does, once the application object is gone.
+int main(int argc, char* argv[]) { Programm_beenden(abspielen(argc, argv)); }
