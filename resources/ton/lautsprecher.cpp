@@ -25,8 +25,24 @@ constexpr int Höchstens_gleichzeitig = 16;
 // A sink that never reports the end of its sound (a stalled server) is given up this long
 // after the sound should have ended, so that it does not linger for the rest of the run.
 constexpr qint64 Gnadenfrist_ms = 5000;
-// Slack for the server's own latency when waiting for the last queued samples to be heard.
-constexpr qint64 Nachlauf_ms = 50;
+// Slack for the server when waiting for the last queued samples to be heard. On a busy
+// machine a sound may start late; a sink stopped too early cuts off its end, while one that
+// lingers a little longer costs nothing that can be heard.
+constexpr qint64 Nachlauf_ms = 250;
+
+// Qt feeds a sink from the game's thread, a fraction of a second ahead of what is heard. When
+// that thread stalls for longer (the machine is busy, the next sound's stream opens), the
+// sound playing has a gap, and its end is cut off. So the whole sound goes to the server at
+// once: it is ours and short. A long one from elsewhere is handed over in slices of this size.
+constexpr qint64 Größter_Puffer_us = 3'000'000;
+// Below this, Qt's own buffer already holds the whole sound; a smaller one than Qt's own
+// leaves sounds silent or unfinished.
+constexpr qint64 Qt_Puffer_us = 250'000;
+
+void ganzen_Klang_puffern(QAudioSink* sink, const QAudioFormat& format, qsizetype bytes) {
+    const qsizetype puffer = std::min<qsizetype>(bytes, format.bytesForDuration(Größter_Puffer_us));
+    if (puffer > format.bytesForDuration(Qt_Puffer_us)) sink->setBufferSize(puffer);
+}
 
 // Stops the sink once its whole sound has been heard, and deletes it when it has stopped.
 void aufräumen_wenn_verklungen(QAudioSink* sink, qint64 dauer_us) {
@@ -56,6 +72,7 @@ void starte(QObject* halter, const QAudioFormat& format, const QByteArray& pcm) 
     auto* quelle = new QBuffer(sink);
     quelle->setData(pcm);
     quelle->open(QIODevice::ReadOnly);
+    ganzen_Klang_puffern(sink, format, pcm.size());
     aufräumen_wenn_verklungen(sink, format.durationForBytes(pcm.size()));
     sink->start(quelle);
     // A sink that cannot open its device says so only here; no state change follows.
