@@ -18,8 +18,9 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
     const bool keine_Anzeige = kategorie == "qt.qpa.xcb" || kategorie == "qt.qpa.plugin" ||
                                text.contains(QStringLiteral("platform plugin"));
     if (typ == QtFatalMsg && keine_Anzeige) {
-        std::fputs("tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.\n",
-                   stderr);
+        std::fputs(
+            "tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.\n",
+            stderr);
         std::_Exit(1);
     }
     if (keine_Anzeige) return;  // the fatal line above says it all

@@ -75,4 +75,6 @@ int abspielen(int argc, char* argv[]) {
 }  // namespace
 
 // Ends as the game does, once the application object is gone.
-int main(int argc, char* argv[]) { Programm_beenden(abspielen(argc, argv)); }
+int main(int argc, char* argv[]) {
+    Programm_beenden(abspielen(argc, argv));
+}
