@@ -26,9 +26,13 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 starte_X() {  # $1: screen size
   [[ -n $xpid ]] && { kill "$xpid"; wait "$xpid" 2>/dev/null || true; }
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
+  # The new server empties the file only once it runs: a number left from the last server
+  # would send the game to a display that is gone.
+  rm -f "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xpid=$!
   for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
+  [[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
   export DISPLAY=:$(cat "$tmp/display")
 }
 
