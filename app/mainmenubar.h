@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar: "Über Tarvelin2", File with Quit, and Edit with the standard editing items,
 // which act on a focused text control and never on the board.
 #pragma once

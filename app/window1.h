@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: owns the game's state and shows the board, the row of buttons, the sound
 // switch and the counter. Its handlers pass clicks to the core and carry out what it reports.
 #pragma once

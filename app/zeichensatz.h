@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tile font: delivered as Resources/Symbola.ttf, moved on the first run into
 // Resources/AppFont, from where every start makes it available to the game.
 #pragma once

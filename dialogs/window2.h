@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the game's own page in a viewer, sized after the main window, and a button
 // that closes it. Each opening is a fresh instance that picks the light or dark page anew.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The win dialog: a bamboo tile and a congratulation, closed with OK, Return or the close button.
 #pragma once
 

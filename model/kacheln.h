@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tile codes: each tile is the Unicode code point of its Mahjong glyph.
 #pragma once
 

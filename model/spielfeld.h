@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state of one game: the board, the selection, the counter and the sound switch.
 // The main window owns one Spielfeld for the whole run.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by `cpack` in the build folder: one package holding the tree under
 # /opt/tarvelin2 (components Spiel and Paket) and the desktop files under /usr/share.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures, each loaded on first use and the same object returned ever after.
 // A picture that fails to load gives nullptr and is tried again at the next call.
 #pragma once

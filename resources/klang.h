@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sounds: each AIFF file decoded at its first use, at most once per run. A sound that
 // fails to load gives nullptr for the rest of the run.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one seam between the game and the audio device: every sound goes out through the
 // current Tonausgabe. Tests install a recorder in its place.
 #pragma once

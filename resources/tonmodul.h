@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audio stack, the AIFF decoder (libsndfile) and the audio device (Qt Multimedia), lives in
 // a module of its own that is loaded at the first sound. Linked into the game, its two dozen
 // libraries would be loaded and relocated at every start, before the first tile is drawn:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The connection rule: one test per shape of path between two tiles, each a pure function
 // of the board and the two cells. The frame around the board counts as empty.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play loop as a state machine on the board: a click selects, releases, is ignored, or
 // completes a pair that is then removed or refused. The core only reports what happened;
 // the shell shows the marks, plays the sounds and shows the win dialog.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How fast the game is, each figure beside its target (docs/performance.md explains them):
 #
 #   scripts/bench.sh          start-up and peak memory against the toolkit's floor and KShisen,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a task needs, only when some are missing.
 # Usage: scripts/deps.sh build|run|test|bench [more groups]
 set -euo pipefail

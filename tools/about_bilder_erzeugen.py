@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the pictures of the About pages: one small board for each shape of path that joins a pair,
 and one for a path that needs too many bends. Each comes light (about_NAME.png) and dark
 (about_NAME_dunkel.png), for index.html and index_dark.html.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the game's icon for the desktop's menu, in the sizes of the hicolor icon theme, and writes
 them into packaging/icons/ as SIZE.png.
 

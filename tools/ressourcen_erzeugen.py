@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes the game's own sounds and pictures and writes them into resources/files/.
 
 Everything is synthesised or drawn here from first principles (sine partials, signed-distance

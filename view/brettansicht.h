@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 144 tile canvases of the board, one array of sixteen per row (Canvas1 … Canvas9),
 // and the board-wide operations on them: laying them out, enabling and repainting.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tile pictures: each glyph is rasterised once per tile kind, colour, font, canvas size and
 // scale factor, and afterwards only copied. Filling a glyph this large from its outline costs
 // about half a millisecond, and the toolkit keeps no cache for glyphs of this size: drawn on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing one tile: its glyph, centred on half the canvas width, on a baseline three
 // quarters down, nine tenths of the canvas height tall.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tile canvas: shows its backdrop (the selection mark) and hands painting and
 // mouse-downs to the main window's handlers for its row.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the core answers: one connection decision, every pair of a freshly dealt board,
 // and a deal. Targets on our two-core machine: full-board scan under 1 ms, a deal under 50 µs.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches an X screen while a program starts. Every batch of drawing the server reports is
 // grabbed from the screen together with the moment it was drawn, so that afterwards one can tell
 // when the window first looked the way it finally does. It only looks at the screen: the

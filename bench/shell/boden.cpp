@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the toolkit: the smallest Qt Widgets program that opens one window of the game's
 // size and paints a 16 × 9 grid of the big board's cells. The game cannot start faster or
 // smaller than this.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the window benchmarks: a bare Qt window of the game's sizes with a
 // painted 16 × 9 grid and two small child widgets. What it needs for a size switch or for two
 // cells repainted at once is what no game on this toolkit and X server can go below.

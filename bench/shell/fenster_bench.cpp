@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the board answers once the game runs: the whole board redrawn (Neu_zeichnen), a
 // switch of the board size until every tile is painted again, and a click that removes a pair.
 // The real main window on the platform it finds (scripts/bench.sh gives it Xvfb), at the scale

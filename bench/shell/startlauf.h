@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One measured start of a program: from exec until its window first shows what it finally
 // shows, and the peak resident memory of the process.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game against the toolkit's floor and against KShisen, in one session on one
 // X server: each program is started in turn, several times, and the medians are compared with
 // the targets. Run by scripts/bench.sh, which provides Xvfb and a session D-Bus.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as `cpack` makes it: the tree under /opt/tarvelin2 with the font in its
 # installed place, the launcher and the desktop files under /usr, dependencies that bring every
 # library the game links and the font, and a tree that starts once unpacked.

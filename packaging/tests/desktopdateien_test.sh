@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files that put the game into the desktop's menu and software centre, as installed: the
 # desktop entry and the metainfo pass their validators and point at each other, at the game and
 # at an icon, and every icon has the size its folder promises.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Shared steps of the install and package tests, sourced by each of them: a scratch folder that
 # is removed at the end, a private X server, and starting the game from a tree and ending it the

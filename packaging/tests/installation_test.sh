@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a fresh prefix gives a tree that the player starts like the build tree:
 # every file in place, the tile font already installed, and a normal start from the tree, from a
 # symbolic link elsewhere, and from a tree the player cannot write.

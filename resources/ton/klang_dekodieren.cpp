@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoder half of the audio module: AIFF files to float samples with libsndfile.
 #include <sndfile.h>
 

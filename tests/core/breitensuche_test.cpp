@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference path search itself, on boards whose answer is plain to see, so that a
 // disagreement with the game's rule points at the rule.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dealing: every deal lays the whole tile set and resets the counter.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Properties of the connection rule over many boards: the order in which the two tiles were
 // clicked never matters, and on an empty board every two cells are joined.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The path shapes one by one, on small boards drawn as pictures (legend in tests/support/bild.h).
 // Every case is checked with either tile clicked first: no shape may depend on the order.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's connection rule against an independent path search (tests/support/breitensuche.h)
 // on thousands of seeded random boards, from full to nearly empty.
 #include <gtest/gtest.h>

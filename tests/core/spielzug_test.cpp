@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play loop: what each click does to the board and which effects the window is told of,
 // in the order it must apply them.
 #include <gtest/gtest.h>

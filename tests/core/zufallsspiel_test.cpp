@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random click sequences through the play loop: whatever is clicked, in whatever order,
 // the game stays sound after every step, and tiles leave only as a joinable pair.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the About window with the shipped pages, light and dark, for the docs:
 //   QT_QPA_PLATFORM=offscreen about_bildschirmfotos <folder>
 // writes <folder>/about_light.png and <folder>/about_dark.png.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: its size after the board, its limits while the player resizes it, where its
 // controls sit, which page it shows in light and dark appearance, and the pages we ship.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the application into dark appearance for as long as it lives, the way a dark desktop
 // theme does, and restores the palette it found.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The win dialog: its look, its three lines of congratulation, the bamboo tile, and the three
 // ways to close it, after each of which the next win gets a fresh dialog.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real sound, end to end: the game's sounds go through the real audio output into a PulseAudio
 # server of this test's own, whose null sink's monitor is recorded. The recording must hold the
 # sound at full length: not silent, not cut short at the end, not stopped by a second sound.

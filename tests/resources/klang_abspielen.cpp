@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the game's sounds through the real audio output, for the end-to-end sound test:
 //   klang_abspielen Glass            plays Glass at once
 //   klang_abspielen Fanfare Glass@300  starts Glass 300 ms after Fanfare, while it still plays

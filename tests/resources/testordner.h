@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A resource folder of the test's own: the game is pointed at it for the test's lifetime, and it
 // is removed afterwards.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture accessors: one object for the whole run, and a picture that is not there yet is
 // looked for again at the next call.
 #include <QPixmap>

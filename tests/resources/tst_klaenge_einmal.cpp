@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound accessors load their file once: after the first call nothing on disk matters any
 // more. Playing hands the sound to the output in place.
 #include <QTemporaryDir>

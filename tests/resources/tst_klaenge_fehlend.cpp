@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sound whose file is missing at its first use stays silent for the whole run, even when the
 // file turns up later. A file with the other spelling of the extension does not count.
 #include <QTest>

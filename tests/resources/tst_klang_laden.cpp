@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding a sound file: every kind of AIFF gives its samples as floats in their channels;
 // anything that is not a readable AIFF with sound in it gives no sound, and never a crash or hang.
 #include <sndfile.h>

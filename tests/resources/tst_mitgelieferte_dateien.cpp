@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files the game ships, as the build stages them beside the executable: three sounds the
 // player can hear and three pictures that fit where they are shown.
 #include <QColor>

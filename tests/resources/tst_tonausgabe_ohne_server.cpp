@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With no audio server the game stays silent and goes on: playing returns at once, no sink is
 // left behind, and the next sound is just as harmless. Run with PULSE_SERVER pointing nowhere.
 #include <QAudioSink>

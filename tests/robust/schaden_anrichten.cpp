@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prepares a spoilt resource folder for the tests that start the real game:
 //   schaden_anrichten --liste          prints every case, one a line
 //   schaden_anrichten <ordner> <fall>  spoils the folder as the case says

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ways a file of the game's resource folder can be spoilt, each with a name that the
 // tests and docs/robustness.md share.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game with one spoilt file in its resource folder: it starts, stays playable from the first
 // pair to the win and the next deal, opens its About window, and never crashes or hangs.
 // One process per case (the pictures and sounds are cached for the whole run); the case is

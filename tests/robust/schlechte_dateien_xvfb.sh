@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game, started on an X server with each spoilt resource folder, with a folder it may
 # not write, and with no sound server: it shows its window (after any message, answered with
 # Return, and after the one restart that installing the font asks for) and Escape ends it with 0.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long play through the window: random clicks, size switches, new games and the sound switch
 // never break the game; and hundreds of whole games won by clicks leave memory where it was.
 #include <QCheckBox>

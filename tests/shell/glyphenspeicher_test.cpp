@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cached tile pictures look as the toolkit would draw the glyph itself: same place, same
 // size, same colour, at every board size and scale factor, and through the font fallback.
 #include <QFontMetricsF>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small solver for the tests: finds the pairs that clear a board, using the independent
 // path search rather than the game's own rule.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting a tile: the glyph in its group colour, centred, on its baseline, in proportion to
 // the canvas at every board size and scale factor; an empty cell shows nothing.
 #include <QImage>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar: its entries, Quit, the About command over a game in progress, and the Edit
 // items, which work on a focused text field and never touch the board.
 #include <QApplication>

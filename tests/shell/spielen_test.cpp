@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing through the window: clicks on the tile canvases select, release, remove and refuse
 // tiles, with their marks, sounds and counter, up to the win dialog and the next deal.
 #include <QApplication>

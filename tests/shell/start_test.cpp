@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window after start-up, the three board sizes and the switches between them.
 #include <QCheckBox>
 #include <QLabel>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a started main window, boards laid from pictures, clicks on
 // cells, and recorders for the sounds and message boxes the game produces.
 #pragma once

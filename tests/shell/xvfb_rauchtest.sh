@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built game on a real X server: the first start installs the tile font and ends, the
 # next shows the window in the size the screen allows, and Escape or Ctrl+Q end it with 0.
 # Usage: xvfb_rauchtest.sh <build dir> <folder for the screenshots>

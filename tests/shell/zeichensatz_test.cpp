@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tile font on a machine that lacks it: delivered beside the game, moved into AppFont on
 // the first run, loaded from there on every later one, and the fallback when it is missing.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Boards written as pictures: up to 9 lines of up to 16 characters, row 1 on top. Missing
 // lines and the rest of short lines are empty cells, so a picture shows only what matters.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An independent answer to "may these two tiles be joined?": a breadth-first search over the
 // board and the frame around it (rows 0..10, columns 0..17) for a path of at most three
 // straight segments that crosses only empty cells. It shares nothing with the game's own rule

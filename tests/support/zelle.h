@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A cell of the board as the tests name it: column x 1..16, row y 1..9.
 #pragma once
 

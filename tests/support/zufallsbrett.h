@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random boards for checks and benchmarks: each cell holds a random tile with a given chance.
 #pragma once
 
