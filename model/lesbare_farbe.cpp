@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesbare_farbe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+int kanal(Farbwert farbe, int verschiebung) {
+    return static_cast<int>((farbe >> verschiebung) & 0xFF);
+}
+
+double linear(int kanalwert) {
+    const double c = kanalwert / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Each channel moved the fraction schritt/255 of the way towards white.
+Farbwert zu_Weiß(Farbwert farbe, int schritt) {
+    Farbwert ergebnis = 0;
+    for (int verschiebung : {16, 8, 0}) {
+        const int c = kanal(farbe, verschiebung);
+        const int gemischt = static_cast<int>(std::lround(c + (255 - c) * schritt / 255.0));
+        ergebnis |= static_cast<Farbwert>(gemischt) << verschiebung;
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+double Leuchtdichte(Farbwert farbe) {
+    return 0.2126 * linear(kanal(farbe, 16)) + 0.7152 * linear(kanal(farbe, 8)) +
+           0.0722 * linear(kanal(farbe, 0));
+}
+
+double Kontrast(Farbwert a, Farbwert b) {
+    const double la = Leuchtdichte(a);
+    const double lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Farbwert lesbar_auf(Farbwert farbe, Farbwert hintergrund) {
+    Farbwert bester = farbe;
+    for (int schritt = 0; schritt <= 255; ++schritt) {
+        const Farbwert versuch = zu_Weiß(farbe, schritt);
+        const double kontrast = Kontrast(versuch, hintergrund);
+        if (kontrast >= Mindestkontrast) return versuch;
+        if (kontrast > Kontrast(bester, hintergrund)) bester = versuch;
+    }
+    return bester;
+}
+
+}  // namespace tarvelin

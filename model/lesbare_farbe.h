@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Tile colours that can be read on a dark window. The group colours were chosen for a light
+// board; on a dark one some of them (the flowers' purple, the seasons' brown) nearly vanish.
+// A colour that falls short is mixed with white, step by step, which keeps its hue, until it
+// stands out from the background as far as readable text must (contrast 4.5 : 1, the WCAG
+// measure for normal text).
+#pragma once
+
+#include "spielfeld.h"
+
+namespace tarvelin {
+
+inline constexpr double Mindestkontrast = 4.5;
+
+// Relative luminance of an sRGB colour (0 = black, 1 = white), as WCAG defines it.
+double Leuchtdichte(Farbwert farbe);
+
+// Contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Kontrast(Farbwert a, Farbwert b);
+
+// The colour itself when it already reaches Mindestkontrast against the background; otherwise
+// the first of its mixes with white, in steps of 1/255, that reaches it. On a light background
+// lightening may never get there: then the mix with the most contrast, often the colour itself.
+Farbwert lesbar_auf(Farbwert farbe, Farbwert hintergrund);
+
+}  // namespace tarvelin

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Group colours made readable on a dark window: enough contrast, the same hue, no lighter than
+// needed, and untouched where they are readable already.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/lesbare_farbe.h"
+
+namespace tarvelin {
+namespace {
+
+// Hue in degrees, from the RGB channels (HSV hue).
+double Farbton(Farbwert farbe) {
+    const double r = (farbe >> 16 & 0xFF) / 255.0, g = (farbe >> 8 & 0xFF) / 255.0,
+                 b = (farbe & 0xFF) / 255.0;
+    const double hoch = std::max({r, g, b}), tief = std::min({r, g, b}), d = hoch - tief;
+    if (d == 0) return 0;
+    double h = hoch == r   ? std::fmod((g - b) / d, 6.0)
+               : hoch == g ? (b - r) / d + 2
+                           : (r - g) / d + 4;
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
+double Farbtonabstand(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+TEST(KontrastTest, KnownPairs) {
+    EXPECT_NEAR(Kontrast(0x000000, 0xFFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(Kontrast(0xFFFFFF, 0x000000), 21.0, 1e-9);
+    EXPECT_NEAR(Kontrast(0x323232, 0x323232), 1.0, 1e-9);
+    // The measurements that showed the fault: flowers and the black counter on #323232.
+    EXPECT_NEAR(Kontrast(Spielfeld::Blumensteine, 0x323232), 1.4, 0.05);
+    EXPECT_NEAR(Kontrast(0x000000, 0x323232), 1.6, 0.05);
+    EXPECT_NEAR(Kontrast(0x777777, 0xFFFFFF), 4.48, 0.01);
+}
+
+struct Gruppenfall {
+    std::string name;
+    Farbwert farbe;
+    Farbwert hintergrund;
+
+    friend void PrintTo(const Gruppenfall& fall, std::ostream* aus) { *aus << fall.name; }
+};
+
+class LesbarAufDunkelTest : public testing::TestWithParam<Gruppenfall> {};
+
+TEST_P(LesbarAufDunkelTest, ReadableSameHueAndNoLighterThanNeeded) {
+    const auto& [name, farbe, hintergrund] = GetParam();
+    const Farbwert lesbar = lesbar_auf(farbe, hintergrund);
+    EXPECT_GE(Kontrast(lesbar, hintergrund), Mindestkontrast);
+    EXPECT_LT(Farbtonabstand(Farbton(lesbar), Farbton(farbe)), 3.0)
+        << std::hex << farbe << " became " << lesbar;
+    if (Kontrast(farbe, hintergrund) >= Mindestkontrast) {
+        EXPECT_EQ(lesbar, farbe);
+    } else {
+        // Steps of 1/255 towards white: the first one over the line lands just over it.
+        EXPECT_LT(Kontrast(lesbar, hintergrund), Mindestkontrast + 0.15);
+    }
+}
+
+// Every group on the dark windows of GTK's Adwaita (#323232), KDE's Breeze (#202326) and black.
+std::vector<Gruppenfall> Gruppenfälle() {
+    const std::pair<const char*, Farbwert> gruppen[] = {
+        {"Bambus", Spielfeld::Bambus},   {"Blumen", Spielfeld::Blumensteine},
+        {"Drachen", Spielfeld::Drachen}, {"Jahreszeiten", Spielfeld::Jahreszeitensteine},
+        {"Sonne", Spielfeld::Sonne},     {"Winde", Spielfeld::Winde},
+        {"Zahl", Spielfeld::Zahl}};
+    const std::pair<const char*, Farbwert> fenster[] = {
+        {"Adwaita", 0x323232}, {"Breeze", 0x202326}, {"Schwarz", 0x000000}};
+    std::vector<Gruppenfall> fälle;
+    for (const auto& [g, farbe] : gruppen)
+        for (const auto& [f, hintergrund] : fenster)
+            fälle.push_back({std::string(g) + "_auf_" + f, farbe, hintergrund});
+    return fälle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gruppen, LesbarAufDunkelTest, testing::ValuesIn(Gruppenfälle()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LesbarAufTest, LightBackgroundKeepsTheColour) {
+    // Lightening cannot help on a light window; the colour stays as it is.
+    EXPECT_EQ(lesbar_auf(Spielfeld::Drachen, 0xEFEFEF), Spielfeld::Drachen);
+    EXPECT_EQ(lesbar_auf(Spielfeld::Blumensteine, 0xFFFFFF), Spielfeld::Blumensteine);
+}
+
+TEST(LesbarAufTest, GreyOnMidGreyBecomesWhiteAtMost) {
+    // A mid-grey window leaves little room: the result may be white, never darker than the colour.
+    const Farbwert lesbar = lesbar_auf(0x6F6565, 0x777777);
+    EXPECT_GE(Leuchtdichte(lesbar), Leuchtdichte(0x6F6565));
+    EXPECT_EQ(lesbar, 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace tarvelin
