@@ -309,7 +309,8 @@ void AboutFensterTest::mitgelieferte_Seiten_data() {
 }
 
 // The shipped page reads well (dark text on light, or the reverse), names every control of the
-// main window, credits the tile font, and every picture it places is there.
+// main window, credits the tile font and the libraries, gives the game's licence with its lack of
+// warranty and where its full text lies, and every picture it places is there.
 void AboutFensterTest::mitgelieferte_Seiten() {
     QFETCH(bool, dunkel);
     std::unique_ptr<DunklePalette> palette;
@@ -318,9 +319,30 @@ void AboutFensterTest::mitgelieferte_Seiten() {
     QTextBrowser* seite = about->HTMLViewer1();
 
     QVERIFY(!seite->documentTitle().isEmpty());
-    const QString text = seite->toPlainText();
-    for (const char* wort : {"Neues Spiel", "Groß", "Mittel", "Klein", "Quit", "Ton an", "Ton aus",
-                             "Reststeine: ", "Blume", "Jahreszeit", "Symbola", "George Douros"})
+    // A non-breaking space keeps "Qt 6" together on the page; here it is a space like any other.
+    const QString text = seite->toPlainText().replace(QChar::Nbsp, u' ');
+    for (const char* wort : {"Neues Spiel",
+                             "Groß",
+                             "Mittel",
+                             "Klein",
+                             "Quit",
+                             "Ton an",
+                             "Ton aus",
+                             "Reststeine: ",
+                             "Blume",
+                             "Jahreszeit",
+                             "Symbola",
+                             "George Douros",
+                             "GNU General Public License",
+                             "Version 3",
+                             "jeder späteren Version",
+                             "ohne jede Gewährleistung",
+                             "COPYING",
+                             "/usr/share/common-licenses/GPL-3",
+                             "Qt 6",
+                             "LGPL 3 oder GPL 2",
+                             "libsndfile",
+                             "LGPL 2.1 oder später"})
         QVERIFY2(text.contains(QString::fromUtf8(wort)), wort);
 
     const QStringList bilder = Bilder_der_Seite(seite->document());
