@@ -22,6 +22,9 @@ import sys
 from collections import deque
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # running the tool leaves no __pycache__ in the source tree
+from steinfarben import DARK_WINDOW, dark_colours, designed_colours, hex_colour  # noqa: E402
+
 SYMBOLA = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"
 
 COLUMNS, ROWS = 6, 4
@@ -30,19 +33,22 @@ FRAME = 30  # room for the frame around the board, where paths may run too
 WIDTH, HEIGHT = COLUMNS * CELL_W + 2 * FRAME, ROWS * CELL_H + 2 * FRAME
 GLYPH_SIZE = 40  # pixels; the glyph's own outline is the tile's frame
 
-# The tiles on the little boards: a letter of a board picture, its glyph and the colour of its
-# group in the game. 'A' and 'B' are the pair the path joins.
+# The tiles on the little boards: a letter of a board picture, its glyph and its group in the
+# game, whose colour it wears. 'A' and 'B' are the pair the path joins.
 TILES = {
-    "w": (0x1F000, "#6F6565"),  # east wind
-    "k": (0x1F003, "#6F6565"),  # north wind
-    "d": (0x1F004, "#FF8000"),  # red dragon
-    "g": (0x1F005, "#FF8000"),  # green dragon
-    "z": (0x1F009, "#EC1644"),  # three of characters
-    "n": (0x1F00E, "#EC1644"),  # eight of characters
-    "b": (0x1F013, "#259705"),  # four of bamboos
-    "s": (0x1F01D, "#0E68FF"),  # five of circles
+    "w": (0x1F000, "Winde"),  # east wind
+    "k": (0x1F003, "Winde"),  # north wind
+    "d": (0x1F004, "Drachen"),  # red dragon
+    "g": (0x1F005, "Drachen"),  # green dragon
+    "z": (0x1F009, "Zahl"),  # three of characters
+    "n": (0x1F00E, "Zahl"),  # eight of characters
+    "b": (0x1F013, "Bambus"),  # four of bamboos
+    "s": (0x1F01D, "Sonne"),  # five of circles
 }
 
+# The colours of each look. The light pictures show the tiles as cream faces in the group
+# colours as designed; the dark ones as the board shows them in a dark window, on its window
+# colour (the tile cells of the dark page have it too) in the colours made readable there.
 THEMES = {
     "": {  # light page
         "board": "#E9E5DA",
@@ -51,14 +57,16 @@ THEMES = {
         "face": "#FFFDF6",
         "path": "#D12A1E",
         "pair": "#D12A1E",
+        "tiles": designed_colours,
     },
     "_dunkel": {  # dark page
         "board": "#3A3936",
         "grid": "#4C4A45",
         "edge": "#A29B8C",
-        "face": "#F4EFE2",
+        "face": hex_colour(DARK_WINDOW),
         "path": "#FF7A66",
         "pair": "#FF7A66",
+        "tiles": dark_colours,
     },
 }
 
@@ -71,7 +79,7 @@ PICTURES = {
                ".A..Bk",
                "gnb.w.",
                "s.dk.z"],
-        pair=((0x1F014, "#259705"), (0x1F014, "#259705")),
+        pair=((0x1F014, "Bambus"), (0x1F014, "Bambus")),
         path=[(2, 2), (5, 2)],
         allowed=True),
     "winkel": dict(
@@ -79,7 +87,7 @@ PICTURES = {
                "k.bsng",
                "n...Bw",
                "sdgz.b"],
-        pair=((0x1F01A, "#0E68FF"), (0x1F01A, "#0E68FF")),
+        pair=((0x1F01A, "Sonne"), (0x1F01A, "Sonne")),
         path=[(2, 1), (2, 3), (5, 3)],
         allowed=True),
     "u_rand": dict(
@@ -87,7 +95,8 @@ PICTURES = {
                "kAdnBg",
                "ns..zw",
                "sdgzb."],
-        pair=((0x1F022, "#800080"), (0x1F025, "#800080")),  # plum and chrysanthemum
+        # plum and chrysanthemum
+        pair=((0x1F022, "Blumensteine"), (0x1F025, "Blumensteine")),
         path=[(2, 2), (2, 0), (5, 0), (5, 2)],
         allowed=True),
     "u_brett": dict(
@@ -95,7 +104,8 @@ PICTURES = {
                "kAdnBg",
                ".....w",
                "sgbzn."],
-        pair=((0x1F026, "#7C4E0A"), (0x1F029, "#7C4E0A")),  # spring and winter
+        # spring and winter
+        pair=((0x1F026, "Jahreszeitensteine"), (0x1F029, "Jahreszeitensteine")),
         path=[(2, 2), (2, 3), (5, 3), (5, 2)],
         allowed=True),
     "z": dict(
@@ -103,7 +113,7 @@ PICTURES = {
                "kn.bsg",
                "nz..Bw",
                "sdgzb."],
-        pair=((0x1F005, "#FF8000"), (0x1F005, "#FF8000")),
+        pair=((0x1F005, "Drachen"), (0x1F005, "Drachen")),
         path=[(2, 1), (3, 1), (3, 3), (5, 3)],
         allowed=True),
     "nein": dict(
@@ -111,7 +121,7 @@ PICTURES = {
                "kn...g",
                "nzbzBw",
                "sdgzb."],
-        pair=((0x1F000, "#6F6565"), (0x1F000, "#6F6565")),
+        pair=((0x1F000, "Winde"), (0x1F000, "Winde")),
         path=[(2, 1), (3, 1), (3, 2), (5, 2), (5, 3)],
         allowed=False),
 }
@@ -197,13 +207,13 @@ def point(x, y):
     return px, py
 
 
-def tile(x, y, code, colour, face):
+def tile(x, y, code, group, theme):
     left, top = FRAME + (x - 1) * CELL_W, FRAME + (y - 1) * CELL_H
     glyph = chr(code)
     return [
-        f"fill '{face}' stroke none",
+        f"fill '{theme['face']}' stroke none",
         f"roundrectangle {left + 2},{top + 3} {left + CELL_W - 2},{top + CELL_H - 3} 4,4",
-        f"fill '{colour}'",
+        f"fill '{theme['tiles'][group]}'",
         f"text {left + 1},{top + 33} '{glyph}'",
     ]
 
@@ -228,7 +238,7 @@ def drawing(picture, theme):
     for y, row in enumerate(board, start=1):
         for x, letter in enumerate(row, start=1):
             if letter in TILES:
-                mvg += tile(x, y, *TILES[letter], theme["face"])
+                mvg += tile(x, y, *TILES[letter], theme)
 
     # The path under the pair, so that it leaves each of them from its middle.
     dash = "" if picture["allowed"] else " stroke-dasharray 7 5"
@@ -239,14 +249,14 @@ def drawing(picture, theme):
         f"polyline {points}",
         "stroke-dasharray none",
     ]
-    for letter, (code, colour) in zip("AB", picture["pair"]):
+    for letter, (code, group) in zip("AB", picture["pair"]):
         x, y = cell_of(board, letter)
         left, top = FRAME + (x - 1) * CELL_W, FRAME + (y - 1) * CELL_H
         mvg += [
             f"fill '{theme['pair']}' stroke none",
             f"roundrectangle {left},{top + 1} {left + CELL_W},{top + CELL_H - 1} 6,6",
         ]
-        mvg += tile(x, y, code, colour, theme["face"])
+        mvg += tile(x, y, code, group, theme)
     if not picture["allowed"]:
         cx, cy = WIDTH - FRAME / 2, FRAME / 2
         mvg += [
@@ -269,11 +279,13 @@ def main():
         Path(__file__).resolve().parent.parent / "resources" / "files"
     if not Path(SYMBOLA).exists():
         sys.exit(f"{SYMBOLA} is missing: install fonts-symbola")
+    looks = {suffix: dict(theme, tiles={g: hex_colour(c) for g, c in theme["tiles"]().items()})
+             for suffix, theme in THEMES.items()}
     for name, picture in PICTURES.items():
         check(name, picture)
-        for suffix, theme in THEMES.items():
+        for suffix, look in looks.items():
             target = out / f"about_{name}{suffix}.png"
-            render(drawing(picture, theme), target)
+            render(drawing(picture, look), target)
             print(target)
 
 
