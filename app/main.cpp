@@ -16,11 +16,13 @@ namespace {
 QtMessageHandler vorheriger_Handler = nullptr;
 
 // Without a display the toolkit gives up with a fatal message and a core dump; the player
-// gets one plain line and a non-zero exit instead.
+// gets one plain line and a non-zero exit instead. A Wayland compositor that cannot be
+// reached is only a warning: the toolkit goes on to X, or ends in the fatal message.
 void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
     const QByteArray kategorie(kontext.category ? kontext.category : "");
     const bool keine_Anzeige = kategorie == "qt.qpa.xcb" || kategorie == "qt.qpa.plugin" ||
-                               text.contains(QStringLiteral("platform plugin"));
+                               text.contains(QStringLiteral("platform plugin")) ||
+                               text.startsWith(QStringLiteral("Failed to create wl_display"));
     if (typ == QtFatalMsg && keine_Anzeige) {
         std::fputs(
             "tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.\n",

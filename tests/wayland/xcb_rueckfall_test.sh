@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game between X and Wayland: on a plain X server it never loads Qt's Wayland libraries
+# (the start-up and memory figures are measured there); with both an X server and a Wayland
+# compositor around it goes to Wayland; without Qt's Wayland plugin it still plays through X;
+# and a dead compositor with no X server gives the one-line message.
+# Usage: xcb_rueckfall_test.sh <build dir>
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/gemeinsam.sh"
+
+titel="Tarvelin2 - Version Beta 0.9f / 30.10.2022"
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+warte_bis 30 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+x_anzeige=:$(cat "$tmp/display")
+
+starte_weston 1920 1080 1
+wayland_anzeige=$WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+
+plugins_da() { grep -qE 'libqxcb\.so|libqwayland-[a-z]+\.so' "/proc/$1/maps"; }
+x_fenster() { xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1; }
+hat_x_fenster() { [[ -n $(x_fenster) ]]; }
+beendet() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Starts the game with the environment given as arguments; sets $pid once a platform
+# plugin is loaded.
+starte_spiel() {
+  env "$@" "$spiel" >"$tmp/out" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  warte_bis 60 plugins_da "$pid" || { cat "$tmp/out"; fail "no platform plugin loaded ($*)"; }
+}
+
+# Escape ends a game shown on X with exit code 0.
+beenden_auf_X() {
+  local id; id=$(x_fenster)
+  xdotool windowfocus --sync "$id" key --clearmodifiers Escape
+  local rc=0
+  warte_bis 30 beendet || fail "Escape did not end the game"
+  wait "$pid" || rc=$?
+  [[ $rc -eq 0 ]] || { cat "$tmp/out"; fail "exit code $rc after Escape"; }
+}
+
+# 1. Plain X: the xcb plugin only, no Wayland library in the process.
+starte_spiel DISPLAY="$x_anzeige"
+export DISPLAY=$x_anzeige
+warte_bis 60 hat_x_fenster || { cat "$tmp/out"; fail "no window on plain X"; }
+plugins=$(geladene_plugins "$pid")
+echo "plain X: $plugins"
+[[ $plugins == "libqxcb.so " ]] || fail "on plain X the game loaded: $plugins"
+xcb_plugin=$(grep -oE '/[^ ]*/platforms/libqxcb\.so' "/proc/$pid/maps" | head -n1)
+beenden_auf_X
+
+# 2. X and Wayland both there, as in a Wayland session with XWayland: Qt picks Wayland.
+starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland
+plugins=$(geladene_plugins "$pid")
+echo "X and Wayland: $plugins"
+[[ $plugins == *libQt6WaylandClient* && $plugins != *libqxcb* ]] || fail "with Wayland there: $plugins"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# 3. The same session without Qt's Wayland plugin: a plugin folder holding everything of Qt's
+# but the Wayland parts, given to the game by a qt.conf beside it. It plays through X.
+qt_plugins=$(dirname "$(dirname "$xcb_plugin")")
+mkdir -p "$tmp/plugins/platforms"
+for ordner in "$qt_plugins"/*; do
+  case $(basename "$ordner") in platforms | wayland-*) ;; *) ln -s "$ordner" "$tmp/plugins/" ;; esac
+done
+ln -s "$xcb_plugin" "$tmp/plugins/platforms/"
+printf '[Paths]\nPlugins=%s\n' "$tmp/plugins" >"$tmp/bin/qt.conf"
+starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland
+warte_bis 60 hat_x_fenster || { cat "$tmp/out"; fail "without the Wayland plugin no window on X"; }
+plugins=$(geladene_plugins "$pid")
+echo "X and Wayland, no Wayland plugin: $plugins"
+[[ $plugins == "libqxcb.so " ]] || fail "without the Wayland plugin the game loaded: $plugins"
+breite=$(xwininfo -id "$(x_fenster)" | awk '/Width:/ {print $2}')
+[[ $breite -eq 1256 ]] || fail "window width $breite on X, expected the big board's 1256"
+beenden_auf_X
+rm "$tmp/bin/qt.conf"
+
+# 4. A compositor that is gone and no X server: one line, a non-zero exit, no core dump.
+unset DISPLAY
+rc=0
+env WAYLAND_DISPLAY=wayland-gone "$spiel" >"$tmp/out" 2>&1 || rc=$?
+((rc != 0 && rc < 128)) || fail "with no display left the exit code was $rc"
+[[ $(wc -l <"$tmp/out") -eq 1 ]] && grep -q "Anzeige" "$tmp/out" ||
+  { cat "$tmp/out"; fail "with no display left: not the one line"; }
+echo "xcb fallback test passed"
