@@ -79,9 +79,7 @@ void Window1::baue_Steuerelemente() {
         b->setDefault(false);
     }
     pushButton2_->setText(QStringLiteral("Quit"));  // the Quit button names itself when made
-    QPalette schwarz = label1_->palette();
-    schwarz.setColor(QPalette::WindowText, Qt::black);
-    label1_->setPalette(schwarz);
+    Darstellung_übernehmen();
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -191,7 +189,7 @@ void Window1::CheckBox1_Action() {
 void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
     const Code code = feld_.spielstein[canvas.index() + 16 * (zeile - 1)];
     if (code == Spielfeld::leer) return;  // an empty cell shows only its backdrop
-    male_Kachel(g, canvas.size(), code, QColor::fromRgb(Spielfeld::Farbe(code)), zeichensatz_,
+    male_Kachel(g, canvas.size(), code, kachelfarben_.Farbe(code, canvas.markiert()), zeichensatz_,
                 devicePixelRatioF());
 }
 
@@ -247,6 +245,25 @@ bool Window1::event(QEvent* e) {
         Event_ScaleFactorChanged();
     }
     return ergebnis;
+}
+
+// The desktop switched between light and dark appearance (or changed its theme): the board and
+// the counter take the new colours at once; the game itself is left as it is.
+void Window1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) Darstellung_übernehmen();
+}
+
+// The counter is black as designed; on a dark window black would vanish, so there it takes the
+// palette's text colour, as the win dialog's text does.
+void Window1::Darstellung_übernehmen() {
+    kachelfarben_.übernimm(palette());
+    QPalette zähler = label1_->palette();
+    zähler.setColor(QPalette::WindowText, kachelfarben_.dunkel()
+                                              ? palette().color(QPalette::WindowText)
+                                              : QColor(Qt::black));
+    label1_->setPalette(zähler);
+    brett_.für_alle([](Kachelfläche& c) { c.update(); });
 }
 
 void Window1::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include "model/spielfeld.h"
 #include "rules/spielzug.h"
 #include "view/brettansicht.h"
+#include "view/kachelfarben.h"
 
 class QCheckBox;
 class QLabel;
@@ -82,12 +83,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void baue_Steuerelemente();
     void setze_Fensterbreite(int breite);
     void setze_Fensterhöhe(int höhe);
     void Steuerzeile_anordnen();
+    void Darstellung_übernehmen();
     void ausführen(const Effekte& effekte);
     void ausführen(const Effekt& effekt);
     void spiele(Klang* klang);
@@ -98,6 +101,7 @@ private:
     QString zeichensatz_ = QStringLiteral("Symbola");
     Klang* snd_ = nullptr;
     qreal skalierung_ = 1.0;
+    Kachelfarben kachelfarben_;
 
     QWidget* inhalt_;
     QPushButton* pushButton1_;
