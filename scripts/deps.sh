@@ -5,13 +5,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|run|test|bench [more groups]
+# Usage: scripts/deps.sh build|run|test|paket|pruefen|bench [more groups]
 set -euo pipefail
 
 declare -A groups=(
   [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-symbola dpkg-dev"
   [run]="fonts-symbola"
   [test]="libgtest-dev libgmock-dev xvfb xauth imagemagick x11-utils xdotool pulseaudio pulseaudio-utils sox dbus fontconfig appstream desktop-file-utils dpkg-dev binutils util-linux python3 file reuse debhelper fakeroot lintian weston qt6-wayland qt6-gtk-platformtheme"
+  [paket]="debhelper dpkg-dev file lintian"
+  [pruefen]="piuparts mmdebstrap"
   [bench]="libbenchmark-dev xvfb xauth x11-utils dbus libxcb-damage0-dev libxcb-shm0-dev kshisen"
 )
 

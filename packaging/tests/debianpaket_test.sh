@@ -4,23 +4,47 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian package as `cpack` makes it: the tree under /opt/tarvelin2 with the font in its
-# installed place, the launcher and the desktop files under /usr, dependencies that bring every
-# library the game links and the font, and a tree that starts once unpacked.
-# Usage: debianpaket_test.sh BUILD_DIR
+# The Debian package as `dpkg-buildpackage` makes it from debian/, in a private copy of the
+# sources: the program under /usr/lib/games, its files under /usr/share/games, the command in
+# /usr/games, the font linked in its installed place, the desktop files and manual pages;
+# dependencies that bring every library the game links and the font; lintian without an error or
+# a warning; and the unpacked tree starts at once, from the command and from the menu entry.
+# Usage: debianpaket_test.sh SOURCE_DIR
 source "$(dirname "$0")/gemeinsam.sh"
-build=$1
-tree=./opt/tarvelin2
+source_dir=$1
 app_id=de.tarvelin.Tarvelin2
+bin=./usr/lib/games/tarvelin2/bin
+data=./usr/share/games/tarvelin2
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$scratch/cpack.log")"
-debs=("$scratch"/out/*.deb)
-if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then
-    fail "cpack made no single .deb: ${debs[*]}"
+# The copy holds what the project counts as its sources (tracked or new, not ignored), so the
+# package is built from exactly those and the working tree gets no build files. The .deb lands
+# beside the copy.
+copy=$scratch/paket/tarvelin2
+mkdir -p "$copy"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
+else
+    tar -C "$source_dir" --exclude=./.git --exclude='./build*' -cf - . | tar -xf - -C "$copy"
+fi
+[[ -x $copy/debian/rules ]] || fail "the copy of $source_dir holds no debian/rules"
+(cd "$copy" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) \
+    >"$scratch/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$scratch/build.log")"
+debs=("$scratch"/paket/tarvelin2_*.deb)
+changes=("$scratch"/paket/tarvelin2_*.changes)
+if ((${#debs[@]} != 1 || ${#changes[@]} != 1)) || [[ ! -f ${debs[0]} || ! -f ${changes[0]} ]]; then
+    fail "no single .deb and .changes beside the copy: $(ls "$scratch/paket")"
 fi
 deb=${debs[0]}
-[[ $(dpkg-deb -f "$deb" Package) == tarvelin2 ]] || fail "the package is not named tarvelin2"
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == tarvelin2 ]] || fail "the package is not named tarvelin2"
+[[ $(field Section) == games && $(field Priority) == optional ]] ||
+    fail "section '$(field Section)', priority '$(field Priority)' instead of games, optional"
+# The version is the one the game shows in its title.
+version=$(field Version)
+[[ "Tarvelin2 - Version Beta $version / 30.10.2022" =~ $MAIN_TITLE ]] ||
+    fail "version $version is not the one in the window title"
+echo "ok: dpkg-buildpackage made tarvelin2 $version, section games, in a copy of the sources"
 
 # The file list, one entry a line as "PATH" or "PATH -> TARGET", with the kind in front.
 dpkg-deb -c "$deb" | awk '{ k = substr($1, 1, 1); $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print k, $0 }' \
@@ -28,44 +52,76 @@ dpkg-deb -c "$deb" | awk '{ k = substr($1, 1, 1); $1 = $2 = $3 = $4 = $5 = ""; s
 has() {
     grep -qxF -e "$1" "$scratch/list" || fail "the package lacks '$1'"
 }
-has "- $tree/bin/tarvelin2"
+# A link's target, made absolute as the installed system resolves it.
+target_of() {
+    local entry
+    entry=$(grep -m 1 "^l ${1//./\\.} -> " "$scratch/list") || fail "the package has no link $1"
+    local target=${entry#* -> }
+    [[ $target == /* ]] || target=$(realpath -ms "/$(dirname "${1#./}")/$target")
+    echo "$target"
+}
+links_to() {
+    [[ $(target_of "$1") == "$2" ]] || fail "$1 leads to $(target_of "$1"), not to $2"
+}
+has "- $bin/tarvelin2"
+has "- $bin/libtarvelin_ton.so"
 while IFS= read -r file; do
-    has "- $tree/Resources/$file"
-done < <(cd "$build/Resources" && find . -type f ! -name Symbola.ttf -printf '%P\n')
-has "l ./usr/bin/tarvelin2 -> /opt/tarvelin2/bin/tarvelin2"
+    has "- $data/$file"
+done < <(cd "$source_dir/resources/files" && find . -type f -printf '%P\n')
+links_to ./usr/games/tarvelin2 /usr/lib/games/tarvelin2/bin/tarvelin2
+links_to ./usr/lib/games/tarvelin2/Resources /usr/share/games/tarvelin2
 has "- ./usr/share/applications/$app_id.desktop"
 has "- ./usr/share/metainfo/$app_id.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256 512; do
     has "- ./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
-strays=$(grep -vE "^. ($tree/(bin|Resources)|\./usr/bin|\./usr/share/(applications|metainfo|icons))(/|$)" \
-    "$scratch/list" | grep -vxE "d ($tree/|\./((usr|opt)/(share/)?)?)" || true)
+has "- ./usr/share/man/man6/tarvelin2.6.gz"
+has "- ./usr/share/man/de/man6/tarvelin2.6.gz"
+has "- ./usr/share/doc/tarvelin2/copyright"
+has "- ./usr/share/doc/tarvelin2/changelog.gz"
+places='usr/games/tarvelin2|usr/(lib|share)/games/tarvelin2|usr/share/(applications|metainfo|icons|man|doc/tarvelin2|lintian/overrides/tarvelin2)'
+strays=$(grep -vE "^. \./($places)(/|$| -> )" "$scratch/list" |
+    grep -vxE 'd \./(usr/((games|lib|lib/games|share|share/games|share/doc|share/lintian|share/lintian/overrides)/)?)?' || true)
 [[ -z $strays ]] || fail "files outside the game's places: $strays"
-echo "ok: the package holds the tree, the launcher and the desktop files, nothing else"
+echo "ok: the program, its files, the links, the desktop files and the manual pages in their places, nothing else"
 
 # The installed font is a link to a file of a package that the .deb depends on.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g')
+depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g')
 depends_on() {
     grep -qxF "$1" <<<"$depends" || fail "the package does not depend on $1 ($2)"
 }
-font_link=$(sed -n "s|^l $tree/Resources/AppFont/Symbola.ttf -> ||p" "$scratch/list")
-[[ -n $font_link ]] || fail "no Resources/AppFont/Symbola.ttf link in the package"
-font_package=$(dpkg -S "$font_link" | cut -d: -f1) || fail "no Debian package owns $font_link"
-depends_on "$font_package" "its font link points to $font_link"
-echo "ok: the font link points to $font_link of $font_package, a dependency"
+font=$(target_of "$data/AppFont/Symbola.ttf")
+font_package=$(dpkg -S "$font" | cut -d: -f1) || fail "no Debian package owns $font"
+depends_on "$font_package" "its font link points to $font"
+echo "ok: the font link points to $font of $font_package, a dependency"
 
-# Every library the packaged game asks for comes from a package it depends on.
+# Every library the game and its audio module ask for comes from a package it depends on.
 dpkg-deb -x "$deb" "$scratch/root"
-game=$scratch/root/opt/tarvelin2/bin/tarvelin2
-while read -r library; do
-    path=$(ldd "$game" | awk -v l="$library" '$1 == l { print $3 }')
-    [[ -n $path ]] || fail "$library is not found on this system"
-    owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") ||
-        fail "no Debian package owns $path"
-    depends_on "${owner%%:*}" "the game links $library"
-done < <(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-echo "ok: the dependencies bring every library the game links"
+for elf in "$scratch/root/$bin/tarvelin2" "$scratch/root/$bin/libtarvelin_ton.so"; do
+    while read -r library; do
+        path=$(ldd "$elf" | awk -v l="$library" '$1 == l { print $3 }')
+        [[ -n $path ]] || fail "$library is not found on this system"
+        owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") ||
+            fail "no Debian package owns $path"
+        depends_on "${owner%%:*}" "$(basename "$elf") links $library"
+    done < <(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done
+[[ $(field Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
+echo "ok: the dependencies bring every library the game and its audio module link"
 
-# Unpacked, the tree starts at once, its font loaded from the link, not from the system.
+# Lintian as Debian's archive runs it, on the package and the upload.
+lintian --fail-on error,warning "${changes[0]}" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$scratch/lintian.log")"
+echo "ok: lintian finds no error and no warning"
+lintian -I --no-tag-display-limit "${changes[0]}" 2>/dev/null | sed 's/^/    /' || true
+
+# Unpacked over this system's fonts, the tree starts at once from the command and from the menu
+# entry's Exec line; with Symbola hidden from fontconfig only the font link can have been loaded.
+ln -s /usr/share/fonts "$scratch/root/usr/share/fonts"
 start_xvfb
-play_and_quit "the package's tree, unpacked" "$game" FONTCONFIG_FILE="$(config_without_symbola)"
+no_symbola=$(config_without_symbola)
+play_and_quit "the package's command, unpacked" "$scratch/root/usr/games/tarvelin2" \
+    FONTCONFIG_FILE="$no_symbola"
+exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
+play_and_quit "the menu entry's Exec=$exec_line, unpacked" "$exec_line" \
+    PATH="$scratch/root/usr/games:$PATH" FONTCONFIG_FILE="$no_symbola"

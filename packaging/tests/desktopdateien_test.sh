@@ -25,6 +25,15 @@ echo "ok: desktop-file-validate accepts the desktop entry"
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "appstreamcli rejects the tree"
 echo "ok: appstreamcli accepts the metainfo and its link to the desktop entry"
 
+# Every question of OARS 1.1 answered, so that software centres show an age rating, not "unknown".
+for id in violence-{cartoon,fantasy,realistic,bloodshed,sexual,desecration,slavery,worship} \
+    drugs-{alcohol,narcotics,tobacco} sex-{nudity,themes,homosexuality,prostitution,adultery,appearance} \
+    language-{profanity,humor,discrimination} social-{chat,info,audio,location,contacts} \
+    money-{purchasing,gambling}; do
+    grep -q "<content_attribute id=\"$id\">" "$metainfo" || fail "the content rating leaves $id open"
+done
+echo "ok: the content rating answers every OARS 1.1 question"
+
 value() { sed -n "s/^$1=//p" "$entry"; }
 grep -qx 'Categories=Game;BoardGame;' "$entry" || fail "the entry is not filed under Game;BoardGame;"
 [[ -x $prefix/bin/$(value Exec) ]] || fail "Exec=$(value Exec) is not the installed game"

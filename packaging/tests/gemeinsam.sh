@@ -17,6 +17,7 @@ chmod 755 "$scratch"  # the read-only case runs the game as another user
 xvfb_pid=""
 game_pid=""
 run_as=()  # a command prefix that starts the game as another user, when set
+run_as_owner=65534:65534  # that user, to own the game's runtime folder
 
 clean_up() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
@@ -69,7 +70,7 @@ start_xvfb() {
 runtime_dir() {
     local dir
     dir=$(mktemp -d -p "$scratch" run.XXXX)
-    if ((${#run_as[@]})); then chown 65534:65534 "$dir"; fi
+    if ((${#run_as[@]})); then chown "$run_as_owner" "$dir"; fi
     echo "$dir"
 }
 
