@@ -257,7 +257,7 @@ void Window1::changeEvent(QEvent* e) {
 // The counter is black as designed; on a dark window black would vanish, so there it takes the
 // palette's text colour, as the win dialog's text does.
 void Window1::Darstellung_übernehmen() {
-    kachelfarben_.übernimm(palette());
+    kachelfarben_.übernimm(palette(), Grau);
     QPalette zähler = label1_->palette();
     zähler.setColor(QPalette::WindowText, kachelfarben_.dunkel()
                                               ? palette().color(QPalette::WindowText)

@@ -3,13 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The colours the tiles are drawn in, for the window's appearance. In light appearance they are
-// the group colours as designed. In dark appearance each group colour becomes the mix of it
-// that reads on the window's colour: several were chosen for a light board (the flowers'
-// purple, the seasons' brown) and nearly vanish on a dark one.
+// the group colours as designed, on the board and on the selection mark alike.
 //
-// A selected tile lies on the selection mark, a light grey card in either appearance. On it
-// the designed colours read as they always did, while the lightened ones would fade into the
-// grey; so a selected tile keeps its designed colour, and looks exactly as in light appearance.
+// In dark appearance each group colour becomes the mix of it that reads on the window's colour:
+// several were chosen for a light board (the flowers' purple, the seasons' brown) and nearly
+// vanish on a dark one. A selected tile lies on the mark, a light grey card in either
+// appearance, where the lightened colours would fade into the grey (under 2 : 1). There the
+// group colour is darkened instead, keeping its hue, until the glyph stands out from the
+// card's darkest grey as a picture must (3 : 1, the WCAG measure for graphics); colours that
+// do so already stay as designed. Light appearance never changes.
 #pragma once
 
 #include <QColor>
@@ -18,24 +20,33 @@
 #include "model/spielfeld.h"
 
 class QPalette;
+class QPixmap;
 
 namespace tarvelin {
+
+inline constexpr double Kontrast_auf_der_Marke = 3.0;
 
 // Dark when the window colour is darker than the window text (Qt 6.4 has no colour-scheme
 // query; dark desktop themes are recognised by their palette).
 bool ist_dunkel(const QPalette& palette);
 
+// The colour itself when it stands out from the background by the contrast; otherwise the first
+// of its mixes with black, in steps of 1/255, that does.
+Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast);
+
 class Kachelfarben {
 public:
-    // Takes the appearance and the window colour from the palette of the window.
-    void übernimm(const QPalette& palette);
+    // Takes the appearance and the window colour from the palette of the window; the picture of
+    // the selection mark is asked for only in dark appearance.
+    void übernimm(const QPalette& palette, const QPixmap* (*marke)());
 
     bool dunkel() const { return dunkel_; }
     QColor Farbe(Code code, bool markiert) const;
 
 private:
     bool dunkel_ = false;
-    QHash<Farbwert, Farbwert> lesbar_;  // designed group colour → its readable mix
+    QHash<Farbwert, Farbwert> auf_dem_Fenster_;  // designed group colour → readable on the window
+    QHash<Farbwert, Farbwert> auf_der_Marke_;    // designed group colour → visible on the mark
 };
 
 }  // namespace tarvelin

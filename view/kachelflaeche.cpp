@@ -52,6 +52,20 @@ void Kachelfläche::setze_Hintergrund(const QPixmap* bild, bool markiert) {
     update();
 }
 
+QColor Kachelfläche::dunkelstes_Markengrau(const QPixmap* bild) {
+    if (!bild || bild->isNull()) return Ersatzgrau;
+    const QImage pixel = bild->toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor dunkelstes = Ersatzgrau;
+    int tiefste = 256;
+    for (int y = 0; y < pixel.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(pixel.constScanLine(y));
+        for (int x = 0; x < pixel.width(); ++x)
+            if (qAlpha(zeile[x]) == 255 && qGray(zeile[x]) < tiefste)
+                tiefste = qGray(zeile[x]), dunkelstes = QColor::fromRgb(zeile[x]);
+    }
+    return dunkelstes;
+}
+
 void Kachelfläche::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (hintergrund_ && !hintergrund_->isNull()) {

@@ -31,9 +31,12 @@ struct Gruppe {
     Code erster, letzter;
 };
 const Gruppe Gruppen[] = {
-    {"Winde", 126976, 126979},        {"Drachen", 126980, 126982},
-    {"Zahl", 126983, 126991},         {"Bambus", 126992, 127000},
-    {"Sonne", 127001, 127009},        {"Blumensteine", 127010, 127013},
+    {"Winde", 126976, 126979},
+    {"Drachen", 126980, 126982},
+    {"Zahl", 126983, 126991},
+    {"Bambus", 126992, 127000},
+    {"Sonne", 127001, 127009},
+    {"Blumensteine", 127010, 127013},
     {"Jahreszeitensteine", 127014, 127017},
 };
 const Zelle Geleert1{1, 1}, Geleert2{2, 1};  // the pair removed before every check
@@ -123,12 +126,40 @@ void prüfe_lesbar(const Window1& w, bool Kacheln = true) {
         const QRgb tinte = Gruppentinte(bild, w, g, hinten);
         const double k = Kontrast_von(tinte, hinten);
         QVERIFY2(k >= Mindestkontrast, qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1")
-                                                 .arg(g.name, hex(tinte), hex(hinten))
-                                                 .arg(k, 0, 'f', 2)));
+                                                      .arg(g.name, hex(tinte), hex(hinten))
+                                                      .arg(k, 0, 'f', 2)));
     }
     const QRgb zähler = Tinte(bild, Zählerfeld(w), hinten);
     QVERIFY2(Kontrast_von(zähler, hinten) >= Mindestkontrast,
              qPrintable(QStringLiteral("counter %1 on %2").arg(hex(zähler), hex(hinten))));
+}
+
+// A tile of the group selected by a click, then released: its mark stands out from the window
+// (3 : 1, as any mark must), and its glyph from the grey card (3 : 1, as a picture must).
+void prüfe_Marke(Window1& w, const Gruppe& g) {
+    Zelle zelle;
+    for (int i = Spielfeld::Zellen - 1; i >= 0; --i)
+        if (w.feld().spielstein[i] >= g.erster && w.feld().spielstein[i] <= g.letzter)
+            zelle = {i % Spielfeld::Spalten + 1, i / Spielfeld::Spalten + 1};
+    klicke(w, zelle);
+    QVERIFY(w.feld().markiert[Spielfeld::index(zelle.x, zelle.y)]);
+    const QImage bild = Inhaltsbild(w);
+    klicke(w, zelle);
+    const QRgb hinten = Fensterfarbe(bild, w);
+    const QRect marke = Feld(w, zelle);
+    for (int y = marke.top() + marke.height() / 10; y < marke.bottom() - marke.height() / 10; ++y) {
+        const QRgb grau = bild.pixel(marke.left() + 1, y);
+        QVERIFY2(Kontrast_von(grau, hinten) >= 3.0,
+                 qPrintable(QStringLiteral("mark %1 on %2").arg(hex(grau), hex(hinten))));
+    }
+    // The card's rounded corners blend with the window: the glyph is looked for inside them.
+    const int ecke = marke.width() * 15 / 100;
+    const QRgb karte = bild.pixel(marke.left() + 1, marke.center().y());
+    const QRgb tinte = Tinte(bild, marke.adjusted(ecke, ecke, -ecke, -ecke), karte);
+    QVERIFY2(Kontrast_von(tinte, karte) >= 3.0,
+             qPrintable(QStringLiteral("%1 selected: %2 on the mark %3, %4 : 1")
+                            .arg(g.name, hex(tinte), hex(karte))
+                            .arg(Kontrast_von(tinte, karte), 0, 'f', 2)));
 }
 
 // What the player can check of the game without looking at pixels.
@@ -231,43 +262,14 @@ void DarstellungTest::dunkel_lesbar() {
     if (größe == QStringLiteral("gross")) w->PushButton3_Action();
     if (größe == QStringLiteral("mittel")) w->PushButton5_Action();
     spiele_an(*w);
-    const QImage hell = Inhaltsbild(*w);
 
     DunklePalette dunkel;
     const QImage bild = Inhaltsbild(*w);
-    const QRgb hinten = Fensterfarbe(bild, *w);
-    QVERIFY2(qGray(hinten) < 80, qPrintable(hex(hinten)));
+    QVERIFY2(qGray(Fensterfarbe(bild, *w)) < 80, qPrintable(hex(Fensterfarbe(bild, *w))));
     prüfe_lesbar(*w, Kacheln_messen);
 
-    const QRect marke = Feld(*w, Markiert);
-    for (int y = marke.top() + marke.height() / 10; y < marke.bottom() - marke.height() / 10; ++y) {
-        const QRgb grau = bild.pixel(marke.left() + 1, y);
-        QVERIFY2(Kontrast_von(grau, hinten) >= 3.0,
-                 qPrintable(QStringLiteral("mark %1 on %2").arg(hex(grau), hex(hinten))));
-    }
-    // Inside the card (its rounded corners blend with the window) the selected tile shows
-    // exactly what it shows in light appearance.
-    const int ecke = marke.width() * 15 / 100;
-    const QRect karte_innen = marke.adjusted(ecke, ecke, -ecke, -ecke);
-    int gleich = 0;
-    for (int y = marke.top(); y <= marke.bottom(); ++y)
-        for (int x = marke.left(); x <= marke.right(); ++x) {
-            const bool in_der_Ecke = (x < marke.left() + ecke || x > marke.right() - ecke) &&
-                                     (y < marke.top() + ecke || y > marke.bottom() - ecke);
-            if (in_der_Ecke) continue;
-            if (bild.pixel(x, y) != hell.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("selected tile at (%1, %2): %3 instead of %4")
-                                     .arg(x - marke.left())
-                                     .arg(y - marke.top())
-                                     .arg(hex(bild.pixel(x, y)), hex(hell.pixel(x, y)))));
-            ++gleich;
-        }
-    QVERIFY(gleich > marke.width() * marke.height() / 2);
-    // And the glyph stands out from the grey card as a picture must (3 : 1).
-    const QRgb karte = bild.pixel(marke.left() + 1, marke.center().y());
-    const QRgb tinte = Tinte(bild, karte_innen, karte);
-    QVERIFY2(Kontrast_von(tinte, karte) >= 3.0,
-             qPrintable(QStringLiteral("flower %1 on the mark %2").arg(hex(tinte), hex(karte))));
+    klicke(*w, Markiert);  // released: each group is selected in turn below
+    for (const Gruppe& g : Gruppen) prüfe_Marke(*w, g);
 }
 
 void DarstellungTest::Gewinnfenster_dunkel_lesbar() {
