@@ -78,9 +78,12 @@ groesse_pruefen() {  # the content area (below the menu bar) has the board's siz
     fail "window height $hoehe, expected $erwartet_hoehe plus a menu bar"
 }
 
-bildschirmfoto() {
+bildschirmfoto() {  # the window alone, its menu bar included, whatever that bar's height
   sleep 0.5
-  import -window root -crop "${erwartet_breite}x$((erwartet_hoehe + 40))+0+0" "$shots/$groesse.png"
+  import -window "$1" "$shots/$groesse.png"
+  local masse; masse=$(identify -format %wx%h "$shots/$groesse.png")
+  [[ $masse == "$(xwininfo -id "$1" | awk '/Width:/ {b=$2} /Height:/ {h=$2} END {print b "x" h}')" ]] ||
+    fail "screenshot $groesse is $masse, not the window"
   local farben; farben=$(convert "$shots/$groesse.png" -format %k info:)
   (( farben > 50 )) || fail "screenshot $groesse shows only $farben colours"
 }
@@ -91,7 +94,7 @@ spiele "^Tarvelin2$" Return
 [[ -f $tmp/Resources/AppFont/Symbola.ttf && ! -e $tmp/Resources/Symbola.ttf ]] ||
   fail "the first start did not install the font"
 
-pruefe_und_fotografiere() { groesse_pruefen "$1"; bildschirmfoto; }
+pruefe_und_fotografiere() { groesse_pruefen "$1"; bildschirmfoto "$1"; }
 
 # Then the game itself, in the size each screen allows; Escape ends it.
 for fall in "1920x1080 1256 980 gross" "1200x900 952 755 mittel" "900x700 648 530 klein"; do
