@@ -2,6 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced: $build comes in, $spiel goes out
 # Shared by the Wayland tests (sourced, not run): a game tree of its own, a private runtime
 # folder, a weston without display hardware, and cleaning up whatever was started.
 # Expects $build (the build tree) and sets $tmp.

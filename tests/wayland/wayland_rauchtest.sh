@@ -11,6 +11,7 @@
 # Usage: wayland_rauchtest.sh <build dir> <folder for the screenshots>
 set -euo pipefail
 build=$1 shots=$2
+# shellcheck source=tests/wayland/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 mkdir -p "$shots"
 

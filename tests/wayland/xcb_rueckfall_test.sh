@@ -11,6 +11,7 @@
 # Usage: xcb_rueckfall_test.sh <build dir>
 set -euo pipefail
 build=$1
+# shellcheck source=tests/wayland/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 
 titel="Tarvelin2 - Version Beta 0.9f / 30.10.2022"
@@ -59,7 +60,8 @@ xcb_plugin=$(grep -oE '/[^ ]*/platforms/libqxcb\.so' "/proc/$pid/maps" | head -n
 beenden_auf_X
 
 # 2. X and Wayland both there, as in a Wayland session with XWayland: Qt picks Wayland.
-starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland
+starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client
+warte_bis 60 grep -qs 'xdg_toplevel@[0-9]*\.set_app_id' "$tmp/out" || fail "no Wayland window"
 plugins=$(geladene_plugins "$pid")
 echo "X and Wayland: $plugins"
 [[ $plugins == *libQt6WaylandClient* && $plugins != *libqxcb* ]] || fail "with Wayland there: $plugins"
@@ -89,6 +91,8 @@ unset DISPLAY
 rc=0
 env WAYLAND_DISPLAY=wayland-gone "$spiel" >"$tmp/out" 2>&1 || rc=$?
 ((rc != 0 && rc < 128)) || fail "with no display left the exit code was $rc"
-[[ $(wc -l <"$tmp/out") -eq 1 ]] && grep -q "Anzeige" "$tmp/out" ||
-  { cat "$tmp/out"; fail "with no display left: not the one line"; }
+if [[ $(wc -l <"$tmp/out") -ne 1 ]] || ! grep -q "Anzeige" "$tmp/out"; then
+  cat "$tmp/out"
+  fail "with no display left: not the one line"
+fi
 echo "xcb fallback test passed"
