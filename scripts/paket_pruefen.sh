@@ -26,14 +26,13 @@ work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 echo "== piuparts: install, remove and purge $(basename "$deb") in a fresh bookworm chroot"
-mmdebstrap --quiet --variant=minbase bookworm "$work/bookworm.tar" "$mirror" \
+mmdebstrap --quiet --variant=minbase bookworm "$work/bookworm.tar.gz" "$mirror" \
     "deb $mirror bookworm-updates main" "deb http://deb.debian.org/debian-security bookworm-security main"
-if piuparts --basetgz="$work/bookworm.tar" --distribution=bookworm --mirror="$mirror" \
+if piuparts --basetgz="$work/bookworm.tar.gz" --distribution=bookworm --mirror="$mirror" \
     --extra-repo="deb $mirror bookworm-updates main" \
     --extra-repo="deb http://deb.debian.org/debian-security bookworm-security main" \
     --tmpdir="$work" "$deb" >"$work/piuparts.log" 2>&1; then
-    grep -E '^[0-9:]+ (PASS|INFO: Installation of|INFO: Removing|INFO: PASS)' "$work/piuparts.log" |
-        tail -n 5 || true
+    grep -E '(INFO|PASS): ' "$work/piuparts.log" | tail -n 3 | sed 's/^/    /'
     echo "ok: piuparts passed"
 else
     tail -n 40 "$work/piuparts.log"

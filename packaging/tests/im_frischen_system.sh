@@ -21,7 +21,8 @@ dpkg -L tarvelin2 >"$scratch/files"
     fail "/usr/games/tarvelin2 does not lead to the program"
 font=/usr/lib/games/tarvelin2/Resources/AppFont/Symbola.ttf
 [[ -f $font ]] || fail "the font link $font leads nowhere"
-echo "ok: apt installed the package; $font leads to $(readlink -f "$font")"
+dpkg-query -W qt6-wayland >/dev/null 2>&1 || fail "apt did not bring the recommended qt6-wayland"
+echo "ok: apt installed the package and qt6-wayland; $font leads to $(readlink -f "$font")"
 
 # An ordinary user, with the command path a login gives them (it holds /usr/games).
 useradd --create-home spieler
@@ -34,6 +35,9 @@ start_xvfb
 play_and_quit "/usr/games/tarvelin2 as an ordinary user" /usr/games/tarvelin2 PATH="$player_path"
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 play_and_quit "the menu entry's Exec=$exec_line as an ordinary user" "$exec_line" PATH="$player_path"
+# With Symbola hidden from fontconfig, only the font link in the game's folder can supply it.
+play_and_quit "the game with its font from the link only" /usr/games/tarvelin2 \
+    FONTCONFIG_FILE="$(config_without_symbola)"
 
 # Removed, the program and its files are gone; purged, dpkg forgets the package too.
 left_over() {
@@ -44,9 +48,15 @@ left_over() {
 apt-get remove -y -q tarvelin2 >"$scratch/apt.log" 2>&1 || fail "apt-get remove: $(tail -n 20 "$scratch/apt.log")"
 [[ -z $(left_over) ]] || fail "after apt-get remove: $(left_over)"
 echo "ok: apt-get remove took every file of the package"
-apt-get purge -y -q tarvelin2 >"$scratch/apt.log" 2>&1 || fail "apt-get purge: $(tail -n 20 "$scratch/apt.log")"
-if dpkg-query -W tarvelin2 >/dev/null 2>&1; then fail "dpkg still knows tarvelin2 after the purge"; fi
+# The package has no configuration files, so dpkg may have forgotten it already at the removal.
+if dpkg-query -W tarvelin2 >/dev/null 2>&1; then
+    apt-get purge -y -q tarvelin2 >"$scratch/apt.log" 2>&1 ||
+        fail "apt-get purge: $(tail -n 20 "$scratch/apt.log")"
+    if dpkg-query -W tarvelin2 >/dev/null 2>&1; then fail "dpkg still knows tarvelin2 after the purge"; fi
+else
+    echo "ok: after the removal dpkg keeps nothing to purge"
+fi
 traces=$(find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp \) -prune -o \
     -iname '*tarvelin*' -print)
 [[ -z $traces ]] || fail "after apt-get purge: $traces"
-echo "ok: apt-get purge left nothing named after the game"
+echo "ok: nothing named after the game is left on the system"
