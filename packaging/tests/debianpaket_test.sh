@@ -109,11 +109,11 @@ done
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 echo "ok: the dependencies bring every library the game and its audio module link"
 
-# Lintian as Debian's archive runs it, on the package and the upload.
-lintian --fail-on error,warning "${changes[0]}" >"$scratch/lintian.log" 2>&1 ||
+# Lintian on the package and the upload: no error, no warning, and no info tag that is not
+# overridden with its reason in debian/tarvelin2.lintian-overrides.
+lintian -I --fail-on error,warning,info "${changes[0]}" >"$scratch/lintian.log" 2>&1 ||
     fail "lintian: $(grep -v 'root privileges' "$scratch/lintian.log")"
-echo "ok: lintian finds no error and no warning"
-lintian -I --no-tag-display-limit "${changes[0]}" 2>/dev/null | sed 's/^/    /' || true
+echo "ok: lintian finds no error, no warning and no info tag"
 
 # Unpacked over this system's fonts, the tree starts at once from the command and from the menu
 # entry's Exec line; with Symbola hidden from fontconfig only the font link can have been loaded.
