@@ -82,8 +82,7 @@ bool Marke_sichtbar(const Messung& mess, QPoint zelle) {
         am_wenigsten =
             std::min(am_wenigsten, Kontrast_von(mess.bild.pixel(feld.left() + 1, y), mess.hinten));
     const QRgb karte = mess.bild.pixel(feld.left() + 1, feld.center().y());
-    const int ecke = feld.width() * 15 / 100;
-    const QRgb tinte = Tinte(mess.bild, feld.adjusted(ecke, ecke, -ecke, -ecke), karte);
+    const QRgb tinte = Tinte(mess.bild, Karte(feld), karte);
     const double auf_karte = Kontrast_von(tinte, karte);
     aus << "mark " << hex(karte) << ", contrast to the window at least "
         << QString::number(am_wenigsten, 'f', 2) << " : 1; glyph on it " << hex(tinte) << ", "

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include "model/lesbare_farbe.h"
 
@@ -17,10 +18,14 @@ namespace tarvelin::test {
 // shows in at least two pixels (a lone pixel is no stroke). Antialiased edges are blends of ink
 // and background, so they all lie nearer to the background than the fully covered pixels.
 // The background itself when the area holds no ink.
-QRgb Tinte(const QImage& bild, const QRect& bereich, QRgb hintergrund);
+QRgb Tinte(const QImage& bild, const QRegion& bereich, QRgb hintergrund);
+
+// The card of a selection mark drawn over the canvas: without its rounded corners and its
+// outermost pixels, which blend with the window behind.
+QRegion Karte(const QRect& canvas);
 
 // How many pixels of the area differ from the background.
-int Tintenpixel(const QImage& bild, const QRect& bereich, QRgb hintergrund);
+int Tintenpixel(const QImage& bild, const QRegion& bereich, QRgb hintergrund);
 
 inline double Kontrast_von(QRgb a, QRgb b) {
     return Kontrast(static_cast<Farbwert>(a & 0xFFFFFF), static_cast<Farbwert>(b & 0xFFFFFF));
