@@ -9,10 +9,13 @@
 
 namespace tarvelin {
 
-bool dunkle_Darstellung() {
-    const QPalette palette = QApplication::palette();
+bool dunkle_Darstellung(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() <
            palette.color(QPalette::WindowText).lightness();
+}
+
+bool dunkle_Darstellung() {
+    return dunkle_Darstellung(QApplication::palette());
 }
 
 }  // namespace tarvelin

@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whether the application is shown in dark appearance. Qt 6.4 has no colour-scheme query, so
-// the application palette decides: dark when the window colour is darker than its text.
+// Whether a window is shown in dark appearance. Qt 6.4 has no colour-scheme query, so the
+// palette decides: dark when the window colour is darker than its text.
 #pragma once
+
+class QPalette;
 
 namespace tarvelin {
 
-bool dunkle_Darstellung();
+bool dunkle_Darstellung(const QPalette& palette);
+bool dunkle_Darstellung();  // of the application's palette
 
 }  // namespace tarvelin

@@ -20,13 +20,14 @@ double linear(int kanalwert) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// Each channel moved the fraction schritt/255 of the way towards white.
-Farbwert zu_Weiß(Farbwert farbe, int schritt) {
+// Each channel moved the fraction schritt/255 of the way towards the channel value ziel (255 for
+// white, 0 for black): the hue stays.
+Farbwert gemischt(Farbwert farbe, int ziel, int schritt) {
     Farbwert ergebnis = 0;
     for (int verschiebung : {16, 8, 0}) {
         const int c = kanal(farbe, verschiebung);
-        const int gemischt = static_cast<int>(std::lround(c + (255 - c) * schritt / 255.0));
-        ergebnis |= static_cast<Farbwert>(gemischt) << verschiebung;
+        const int wert = static_cast<int>(std::lround(c + (ziel - c) * schritt / 255.0));
+        ergebnis |= static_cast<Farbwert>(wert) << verschiebung;
     }
     return ergebnis;
 }
@@ -47,12 +48,20 @@ double Kontrast(Farbwert a, Farbwert b) {
 Farbwert lesbar_auf(Farbwert farbe, Farbwert hintergrund) {
     Farbwert bester = farbe;
     for (int schritt = 0; schritt <= 255; ++schritt) {
-        const Farbwert versuch = zu_Weiß(farbe, schritt);
+        const Farbwert versuch = gemischt(farbe, 255, schritt);
         const double kontrast = Kontrast(versuch, hintergrund);
         if (kontrast >= Mindestkontrast) return versuch;
         if (kontrast > Kontrast(bester, hintergrund)) bester = versuch;
     }
     return bester;
+}
+
+Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) {
+    for (int schritt = 0; schritt < 255; ++schritt) {
+        const Farbwert versuch = gemischt(farbe, 0, schritt);
+        if (Kontrast(versuch, hintergrund) >= kontrast) return versuch;
+    }
+    return 0x000000;
 }
 
 }  // namespace tarvelin

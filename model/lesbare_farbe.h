@@ -26,4 +26,8 @@ double Kontrast(Farbwert a, Farbwert b);
 // lightening may never get there: then the mix with the most contrast, often the colour itself.
 Farbwert lesbar_auf(Farbwert farbe, Farbwert hintergrund);
 
+// For a light background under the glyph (the selection mark): the colour itself when it
+// stands out by the given contrast; otherwise the first of its mixes with black that does.
+Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast);
+
 }  // namespace tarvelin

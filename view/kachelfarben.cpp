@@ -5,8 +5,8 @@
 #include "kachelfarben.h"
 
 #include <QPalette>
-#include <cmath>
 
+#include "dialogs/darstellung.h"
 #include "kachelflaeche.h"
 #include "model/lesbare_farbe.h"
 
@@ -18,34 +18,10 @@ Farbwert Farbwert_von(QColor farbe) {
     return static_cast<Farbwert>(farbe.rgb() & 0xFFFFFF);
 }
 
-// Each channel moved the fraction schritt/255 of the way towards black.
-Farbwert zu_Schwarz(Farbwert farbe, int schritt) {
-    Farbwert ergebnis = 0;
-    for (int verschiebung : {16, 8, 0}) {
-        const int c = static_cast<int>((farbe >> verschiebung) & 0xFF);
-        const auto gemischt = static_cast<Farbwert>(std::lround(c * (255 - schritt) / 255.0));
-        ergebnis |= gemischt << verschiebung;
-    }
-    return ergebnis;
-}
-
 }  // namespace
 
-bool ist_dunkel(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
-}
-
-Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) {
-    for (int schritt = 0; schritt < 255; ++schritt) {
-        const Farbwert versuch = zu_Schwarz(farbe, schritt);
-        if (Kontrast(versuch, hintergrund) >= kontrast) return versuch;
-    }
-    return 0;
-}
-
 void Kachelfarben::übernimm(const QPalette& palette, const QPixmap* (*marke)()) {
-    dunkel_ = ist_dunkel(palette);
+    dunkel_ = dunkle_Darstellung(palette);
     auf_dem_Fenster_.clear();
     auf_der_Marke_.clear();
     if (!dunkel_) return;

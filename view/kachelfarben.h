@@ -26,14 +26,6 @@ namespace tarvelin {
 
 inline constexpr double Kontrast_auf_der_Marke = 3.0;
 
-// Dark when the window colour is darker than the window text (Qt 6.4 has no colour-scheme
-// query; dark desktop themes are recognised by their palette).
-bool ist_dunkel(const QPalette& palette);
-
-// The colour itself when it stands out from the background by the contrast; otherwise the first
-// of its mixes with black, in steps of 1/255, that does.
-Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast);
-
 class Kachelfarben {
 public:
     // Takes the appearance and the window colour from the palette of the window; the picture of

@@ -102,5 +102,20 @@ TEST(LesbarAufTest, GreyOnMidGreyBecomesWhiteAtMost) {
     EXPECT_EQ(lesbar, 0xFFFFFF);
 }
 
+// A selected tile lies on the light grey mark: there its colour is darkened until it stands out.
+TEST(AbgedunkeltAufTest, DarkenedOnlyAsFarAsNeededKeepingTheHue) {
+    const Farbwert grau = 0xB4B4B4;
+    for (Farbwert farbe : {Spielfeld::Drachen, Spielfeld::Sonne, Spielfeld::Bambus, 0xC284C2u}) {
+        const Farbwert dunkler = abgedunkelt_auf(farbe, grau, 3.0);
+        EXPECT_GE(Kontrast(dunkler, grau), 3.0) << std::hex << farbe;
+        EXPECT_LT(Kontrast(dunkler, grau), 3.15) << std::hex << farbe;
+        EXPECT_LT(Farbtonabstand(Farbton(dunkler), Farbton(farbe)), 3.0) << std::hex << farbe;
+    }
+    // A colour that stands out already stays as it is.
+    EXPECT_EQ(abgedunkelt_auf(Spielfeld::Blumensteine, grau, 3.0), Spielfeld::Blumensteine);
+    // Asked for more than black can give: black.
+    EXPECT_EQ(abgedunkelt_auf(Spielfeld::Winde, 0x333333, 3.0), 0x000000u);
+}
+
 }  // namespace
 }  // namespace tarvelin
