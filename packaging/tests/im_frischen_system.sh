@@ -13,7 +13,8 @@ deb=$1
 app_id=de.tarvelin.Tarvelin2
 export DEBIAN_FRONTEND=noninteractive
 
-apt-get install -y -q "$deb" >"$scratch/apt.log" 2>&1 ||
+# A bare root made by mmdebstrap turns recommends off; a player's Debian installs them.
+apt-get install -y -q --install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
     fail "apt-get install: $(tail -n 20 "$scratch/apt.log")"
 grep -E '^(Setting up|The following NEW)' "$scratch/apt.log" | sed 's/^/    /' | tail -n 4
 dpkg -L tarvelin2 >"$scratch/files"
@@ -21,7 +22,8 @@ dpkg -L tarvelin2 >"$scratch/files"
     fail "/usr/games/tarvelin2 does not lead to the program"
 font=/usr/lib/games/tarvelin2/Resources/AppFont/Symbola.ttf
 [[ -f $font ]] || fail "the font link $font leads nowhere"
-dpkg-query -W qt6-wayland >/dev/null 2>&1 || fail "apt did not bring the recommended qt6-wayland"
+[[ $(dpkg-query -W -f='${db:Status-Abbrev}' qt6-wayland 2>/dev/null) == ii* ]] ||
+    fail "apt did not bring the recommended qt6-wayland"
 echo "ok: apt installed the package and qt6-wayland; $font leads to $(readlink -f "$font")"
 
 # An ordinary user, with the command path a login gives them (it holds /usr/games).
