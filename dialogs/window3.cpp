@@ -51,8 +51,7 @@ Window3::Window3(QWidget* parent)
     textField1_->setReadOnly(true);
     textField1_->setFrameStyle(QFrame::NoFrame);
     textField1_->viewport()->setAutoFillBackground(false);
-    textField1_->setStyleSheet(
-        QStringLiteral("background: transparent; color: %1;").arg(Textfarbe().name()));
+    Textfarbe_übernehmen();
     textField1_->setPlainText(Glückwunsch);
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);
@@ -64,6 +63,17 @@ Window3::Window3(QWidget* parent)
     pushButton1_->setAutoDefault(true);
     pushButton1_->setFocus();
     connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+}
+
+// The desktop may switch between light and dark while the dialog is open: the text follows.
+void Window3::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) Textfarbe_übernehmen();
+}
+
+void Window3::Textfarbe_übernehmen() {
+    textField1_->setStyleSheet(
+        QStringLiteral("background: transparent; color: %1;").arg(Textfarbe().name()));
 }
 
 void Window3::PushButton1_Action() {

@@ -24,8 +24,12 @@ public:
 
     static const QString Glückwunsch;  // the three lines of the text field
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void PushButton1_Action();
+    void Textfarbe_übernehmen();
 
     QLabel* canvas1_;
     QTextEdit* textField1_;

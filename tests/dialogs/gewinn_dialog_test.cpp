@@ -48,6 +48,7 @@ private slots:
     void drei_Zeilen_Glueckwunsch();
     void Text_ist_schreibgeschuetzt();
     void Text_bleibt_lesbar_bei_dunkler_Darstellung();
+    void Text_folgt_dem_Wechsel_bei_offenem_Dialog();
     void OK_ist_der_Standardknopf();
     void drei_Wege_zu_schliessen_data();
     void drei_Wege_zu_schliessen();
@@ -130,6 +131,22 @@ void GewinnDialogTest::Text_bleibt_lesbar_bei_dunkler_Darstellung() {
     DunklePalette dunkel;
     const auto [dunkel_text, dunkel_grund] = Textfarbe();
     QVERIFY(dunkel_text.lightness() - dunkel_grund.lightness() > 100);
+}
+
+// The desktop switches to dark and back while the dialog is open.
+void GewinnDialogTest::Text_folgt_dem_Wechsel_bei_offenem_Dialog() {
+    QPointer<tarvelin::Window3> dialog = ::Window3();
+    dialog->show();
+    const auto Abstand = [&] {
+        return dialog->TextField1()->palette().color(QPalette::Text).lightness() -
+               dialog->palette().color(QPalette::Window).lightness();
+    };
+    {
+        DunklePalette dunkel;
+        QVERIFY(Abstand() > 100);
+    }
+    QCOMPARE(dialog->TextField1()->palette().color(QPalette::Text), QColor(Qt::black));
+    delete dialog;
 }
 
 void GewinnDialogTest::OK_ist_der_Standardknopf() {
