@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "dialogs/darstellung.h"
 #include "dialogs/window3.h"
 #include "mainmenubar.h"
 #include "resources/bilder.h"
@@ -254,14 +255,11 @@ void Window1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::PaletteChange) Darstellung_übernehmen();
 }
 
-// The counter is black as designed; on a dark window black would vanish, so there it takes the
-// palette's text colour, as the win dialog's text does.
+// The counter is black as designed, but readable on a dark window, as the win dialog's text is.
 void Window1::Darstellung_übernehmen() {
     kachelfarben_.übernimm(palette(), Grau);
     QPalette zähler = label1_->palette();
-    zähler.setColor(QPalette::WindowText, kachelfarben_.dunkel()
-                                              ? palette().color(QPalette::WindowText)
-                                              : QColor(Qt::black));
+    zähler.setColor(QPalette::WindowText, Schwarz_oder_Textfarbe(palette()));
     label1_->setPalette(zähler);
     brett_.für_alle([](Kachelfläche& c) { c.update(); });
 }

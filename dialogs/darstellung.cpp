@@ -18,4 +18,8 @@ bool dunkle_Darstellung() {
     return dunkle_Darstellung(QApplication::palette());
 }
 
+QColor Schwarz_oder_Textfarbe(const QPalette& palette) {
+    return dunkle_Darstellung(palette) ? palette.color(QPalette::WindowText) : QColor(Qt::black);
+}
+
 }  // namespace tarvelin

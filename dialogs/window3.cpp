@@ -19,16 +19,6 @@ namespace tarvelin {
 const QString Window3::Glückwunsch =
     QStringLiteral("\nHerzlichen Glückwunsch – \nSie haben Tarvelin2 gelöst!");
 
-namespace {
-
-// Black as designed; on a dark window black would vanish, so the palette's text colour is used.
-QColor Textfarbe() {
-    if (dunkle_Darstellung()) return QApplication::palette().color(QPalette::WindowText);
-    return Qt::black;
-}
-
-}  // namespace
-
 Window3::Window3(QWidget* parent)
     : QDialog(parent),
       canvas1_(new QLabel(this)),
@@ -72,8 +62,8 @@ void Window3::changeEvent(QEvent* event) {
 }
 
 void Window3::Textfarbe_übernehmen() {
-    textField1_->setStyleSheet(
-        QStringLiteral("background: transparent; color: %1;").arg(Textfarbe().name()));
+    textField1_->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                   .arg(Schwarz_oder_Textfarbe(QApplication::palette()).name()));
 }
 
 void Window3::PushButton1_Action() {

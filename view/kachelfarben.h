@@ -32,7 +32,6 @@ public:
     // the selection mark is asked for only in dark appearance.
     void übernimm(const QPalette& palette, const QPixmap* (*marke)());
 
-    bool dunkel() const { return dunkel_; }
     QColor Farbe(Code code, bool markiert) const;
 
 private:
