@@ -14,8 +14,6 @@ namespace tarvelin {
 
 namespace {
 
-constexpr auto an_Zelle = Effekt::an_Zelle;
-
 Effekt Zähler_Effekt(const Spielfeld& feld) {
     return Effekt::Anzeige(feld.Reststeine_Text());
 }
@@ -89,18 +87,18 @@ Effekte klick(Spielfeld& feld, std::int64_t x, std::int64_t y) {
         feld.Stein1_value = code;
         feld.Stein1_x = x;
         feld.Stein1_y = y;
-        return {an_Zelle(Effekt::Art::markiert, x, y)};
+        return {Effekt::an_Zelle(Effekt::Art::markiert, x, y)};
     }
     if (feld.Stein1_x == x && feld.Stein1_y == y) {
         feld.markiert[e] = false;
         feld.Stein1_value = Spielfeld::leer;
-        return {an_Zelle(Effekt::Art::freigegeben, x, y)};
+        return {Effekt::an_Zelle(Effekt::Art::freigegeben, x, y)};
     }
     feld.markiert[e] = true;
     feld.Stein2_value = code;
     feld.Stein2_x = x;
     feld.Stein2_y = y;
-    Effekte effekte{an_Zelle(Effekt::Art::markiert, x, y)};
+    Effekte effekte{Effekt::an_Zelle(Effekt::Art::markiert, x, y)};
     anhängen(effekte, Testen(feld));
     return effekte;
 }
@@ -121,7 +119,7 @@ Effekte deselect(Spielfeld& feld) {
     Effekte effekte;
     jede_markierte_Zelle(feld, [&](std::int64_t x, std::int64_t y) {
         feld.markiert[Spielfeld::index(x, y)] = false;
-        effekte.push_back(an_Zelle(Effekt::Art::freigegeben, x, y));
+        effekte.push_back(Effekt::an_Zelle(Effekt::Art::freigegeben, x, y));
     });
     return effekte;
 }
@@ -131,8 +129,8 @@ Effekte deselect_und_leeren(Spielfeld& feld) {
     jede_markierte_Zelle(feld, [&](std::int64_t x, std::int64_t y) {
         feld.markiert[Spielfeld::index(x, y)] = false;
         feld.zelle(x, y) = Spielfeld::leer;
-        effekte.push_back(an_Zelle(Effekt::Art::freigegeben, x, y));
-        effekte.push_back(an_Zelle(Effekt::Art::geleert, x, y));
+        effekte.push_back(Effekt::an_Zelle(Effekt::Art::freigegeben, x, y));
+        effekte.push_back(Effekt::an_Zelle(Effekt::Art::geleert, x, y));
     });
     return effekte;
 }

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIN_WERROR=OFF >/dev/null
 cmake --build build --target tarvelin2
 font=build/Resources/AppFont/Symbola.ttf
 had_font=$([[ -e $font ]] && echo yes || echo no)

@@ -167,13 +167,22 @@ void BM_Boden_Zellen(benchmark::State& state) {
     }
 }
 
+// Google Benchmark 1.8 replaced a run's error flag by the reason it was skipped.
+template <class Lauf>
+bool ausgefallen(const Lauf& r) {
+    if constexpr (requires { r.skipped; })
+        return static_cast<bool>(r.skipped);
+    else
+        return r.error_occurred;
+}
+
 // Keeps each benchmark's mean time per iteration for the summary.
 class Sammler : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& läufe) override {
         ConsoleReporter::ReportRuns(läufe);
         for (const Run& r : läufe)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            if (r.run_type == Run::RT_Iteration && !ausgefallen(r))
                 ms[r.run_name.function_name] =
                     r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
     }
