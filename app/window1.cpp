@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/version.h"
 #include "dialogs/darstellung.h"
 #include "dialogs/window3.h"
 #include "mainmenubar.h"
@@ -25,7 +26,8 @@
 namespace tarvelin {
 
 namespace {
-const QString Titel = QStringLiteral("Tarvelin2 - Version Beta 0.9f / 30.10.2022");
+const QString Titel = QStringLiteral("Tarvelin2 - Version Beta %1 / %2")
+                          .arg(QLatin1String(Version), QLatin1String(Versionsdatum));
 constexpr int Steuerzeile_Abstand_unten = 40;  // the row of controls: top = height − 40
 constexpr int Label1_Abstand_rechts = 133;     // the counter: left = width − 133
 }  // namespace

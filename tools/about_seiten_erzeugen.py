@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Writes the two About pages, index.html (light) and index_dark.html (dark), from the one text
-in about_seite.html.in beside this script and two sets of colours:
+in about_seite.html.in beside this script, the version in the file VERSION and two sets of
+colours:
 
     tools/about_seiten_erzeugen.py            # writes into resources/files/ beside this folder
     tools/about_seiten_erzeugen.py OTHER_DIR  # writes elsewhere
@@ -26,6 +27,7 @@ from steinfarben import (  # noqa: E402
     DARK_WINDOW, SOURCE, dark_colours, designed_colours, hex_colour)
 
 TEXT = SOURCE / "tools" / "about_seite.html.in"
+VERSION = SOURCE / "VERSION"
 
 # The colours of each page apart from the tiles; "bilder" picks the path pictures of its look.
 LOOKS = {
@@ -36,13 +38,21 @@ LOOKS = {
 }
 
 
+def version():
+    """The game's version, as the file VERSION states it."""
+    for line in VERSION.read_text(encoding="utf-8").splitlines():
+        if line.startswith("version="):
+            return line.removeprefix("version=").strip()
+    raise SystemExit(f"{VERSION} names no version")
+
+
 def pages():
     """Each page's file name and its text."""
     text = Template(TEXT.read_text(encoding="utf-8"))
     tiles = {"index.html": designed_colours(), "index_dark.html": dark_colours()}
     for name, look in LOOKS.items():
         colours = {g: hex_colour(c) for g, c in tiles[name].items()}
-        yield name, text.substitute(look, **colours)
+        yield name, text.substitute(look, version=version(), **colours)
 
 
 def main():

@@ -9,7 +9,7 @@
 
 set -euo pipefail
 
-readonly MAIN_TITLE='^Tarvelin2 - Version Beta 0\.9f / 30\.10\.2022$'
+readonly MAIN_TITLE='^Tarvelin2 - Version Beta [^ ]+ / [0-9.]+$'
 readonly MESSAGE_TITLE='^Tarvelin2$'  # the game's message boxes carry its bare name
 
 scratch=$(mktemp -d)

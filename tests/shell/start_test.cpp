@@ -10,6 +10,7 @@
 #include <QTest>
 #include <map>
 
+#include "app/version.h"
 #include "testfenster.h"
 
 using namespace tarvelin;
@@ -69,7 +70,8 @@ void StartTest::nach_dem_Start_steht_ein_volles_Brett_bereit() {
     Meldungsprotokoll meldungen;
     auto fenster = gestartetes_Fenster();
     QVERIFY(fenster);
-    QCOMPARE(fenster->windowTitle(), QStringLiteral("Tarvelin2 - Version Beta 0.9f / 30.10.2022"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Tarvelin2 - Version Beta %1 / %2")
+                                         .arg(QLatin1String(Version), QLatin1String(Versionsdatum)));
     QVERIFY(fenster->CheckBox1()->isChecked());
     QCOMPARE(fenster->CheckBox1()->text(), QStringLiteral("Ton an"));
     QVERIFY(fenster->feld().Töne);

@@ -49,7 +49,7 @@ export DISPLAY=:$(cat "$tmp/display")
 
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$tmp/bin/tarvelin2" >"$tmp/out" 2>&1 &
 gpid=$!
-titel="Tarvelin2 - Version Beta 0.9f / 30.10.2022"
+titel="^Tarvelin2 - Version Beta "  # the main window; start_test checks its whole title
 id=""
 for _ in $(seq 100); do
   id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1 || true)

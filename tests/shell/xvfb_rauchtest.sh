@@ -67,7 +67,7 @@ spiele() {
   [[ $rc -eq 0 ]] || { cat "$tmp/out"; fail "exit code $rc after '$taste'"; }
 }
 
-titel="Tarvelin2 - Version Beta 0.9f / 30.10.2022"
+titel="^Tarvelin2 - Version Beta "  # the main window; start_test checks its whole title
 
 groesse_pruefen() {  # the content area (below the menu bar) has the board's size
   local id=$1 breite hoehe

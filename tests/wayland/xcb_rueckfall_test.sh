@@ -14,7 +14,7 @@ build=$1
 # shellcheck source=tests/wayland/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 
-titel="Tarvelin2 - Version Beta 0.9f / 30.10.2022"
+titel="^Tarvelin2 - Version Beta "  # the main window; start_test checks its whole title
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 pids+=($!)

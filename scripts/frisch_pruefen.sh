@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds and checks the game on a brand-new root of a Debian release, as Debian's own build
+# machines meet it: only the package's declared build dependencies are installed (apt-get
+# build-dep), dpkg-buildpackage builds it and runs the core tests, and lintian of that same
+# release judges the package (no error, no warning). With "test" the root also runs the
+# developers' whole test command (scripts/test.sh) first.
+#
+#   scripts/frisch_pruefen.sh stable            Debian's current release (CI runs this)
+#   scripts/frisch_pruefen.sh unstable          where a new Debian package enters
+#   scripts/frisch_pruefen.sh oldstable test    the release before, with the whole test command
+#
+# The suite is any that this machine's apt archive serves (stable, oldstable, unstable or a
+# codename). Takes the committed HEAD of this checkout, needs root and mmdebstrap (installed when
+# missing); the package and the logs are left in the folder named at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+suite=${1:?usage: scripts/frisch_pruefen.sh SUITE [test]}
+mit_tests=${2:-}
+((EUID == 0)) || { echo "frisch_pruefen.sh: run it as root (it makes a root with mmdebstrap)" >&2; exit 2; }
+command -v mmdebstrap >/dev/null || scripts/deps.sh pruefen
+
+work=$(mktemp -d /tmp/frisch_pruefen.XXXXXX)
+git clone -q . "$work/src"
+ergebnis=$work/ergebnis
+mkdir "$ergebnis"
+
+# What runs inside the root, as root, in a copy of the sources.
+cat >"$work/im_root.sh" <<'ROOT'
+set -euo pipefail
+. /etc/os-release
+echo "== $PRETTY_NAME"
+cd /root/src
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+if [[ ${1:-} == test ]]; then
+    echo "== scripts/test.sh"
+    scripts/test.sh >/root/ergebnis/test.log 2>&1 || { tail -n 60 /root/ergebnis/test.log; exit 1; }
+    grep -E 'tests passed|tests failed' /root/ergebnis/test.log
+    rm -rf build build-asan
+fi
+echo "== the build dependencies that debian/control declares, and nothing else"
+apt-get build-dep -y -qq --no-install-recommends ./ >/root/ergebnis/build-dep.log 2>&1 ||
+    { tail -n 30 /root/ergebnis/build-dep.log; exit 1; }
+echo "== dpkg-buildpackage"
+dpkg-buildpackage -us -uc -b >/root/ergebnis/build.log 2>&1 || { tail -n 60 /root/ergebnis/build.log; exit 1; }
+grep -E 'tests passed|tests failed' /root/ergebnis/build.log || true
+cp ../*.deb ../*.changes ../*.buildinfo /root/ergebnis/
+echo "== lintian $(dpkg-query -W -f='${Version}' lintian 2>/dev/null || true)"
+apt-get install -y -qq --no-install-recommends lintian >/dev/null 2>&1
+lintian --version
+lintian --pedantic --fail-on error,warning ../*.changes | tee /root/ergebnis/lintian.log
+echo "ok: built, core tests passed, lintian reports no error and no warning"
+ROOT
+
+aptopt=()
+# unstable's Release file carries a short validity; an archive that serves a snapshot is past it
+[[ $suite == sid || $suite == unstable ]] && aptopt=(--aptopt='Acquire::Check-Valid-Until "false"')
+start=$SECONDS
+status=0
+mmdebstrap --quiet --variant=apt --mode=root "${aptopt[@]}" \
+    --customize-hook="cp -a '$work/src' \"\$1/root/src\"; mkdir \"\$1/root/ergebnis\"" \
+    --customize-hook="mountpoint -q \"\$1/dev/shm\" || mount -t tmpfs tmpfs \"\$1/dev/shm\"" \
+    --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI=true LANG=C.UTF-8 bash -s $mit_tests <'$work/im_root.sh'; echo \$? >'$work/rc'" \
+    --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; umount \"\$1/dev/shm\" 2>/dev/null || true" \
+    "$suite" /dev/null || status=$?
+((status != 0)) || status=$(cat "$work/rc")
+echo "$suite: exit $status after $((SECONDS - start)) s; package and logs in $ergebnis"
+exit "$status"
