@@ -50,9 +50,8 @@ echo "== dpkg-buildpackage"
 dpkg-buildpackage -us -uc -b >/root/ergebnis/build.log 2>&1 || { tail -n 60 /root/ergebnis/build.log; exit 1; }
 grep -E 'tests passed|tests failed' /root/ergebnis/build.log || true
 cp ../*.deb ../*.changes ../*.buildinfo /root/ergebnis/
-echo "== lintian $(dpkg-query -W -f='${Version}' lintian 2>/dev/null || true)"
 apt-get install -y -qq --no-install-recommends lintian >/dev/null 2>&1
-lintian --version
+echo "== $(lintian --version)"
 lintian --pedantic --fail-on error,warning ../*.changes | tee /root/ergebnis/lintian.log
 echo "ok: built, core tests passed, lintian reports no error and no warning"
 ROOT
@@ -66,7 +65,7 @@ mmdebstrap --quiet --variant=apt --mode=root "${aptopt[@]}" \
     --customize-hook="cp -a '$work/src' \"\$1/root/src\"; mkdir \"\$1/root/ergebnis\"" \
     --customize-hook="mountpoint -q \"\$1/dev/shm\" || mount -t tmpfs tmpfs \"\$1/dev/shm\"" \
     --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI=true LANG=C.UTF-8 bash -s $mit_tests <'$work/im_root.sh'; echo \$? >'$work/rc'" \
-    --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; umount \"\$1/dev/shm\" 2>/dev/null || true" \
+    --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; ! mountpoint -q \"\$1/dev/shm\" || umount \"\$1/dev/shm\"" \
     "$suite" /dev/null || status=$?
 ((status != 0)) || status=$(cat "$work/rc")
 echo "$suite: exit $status after $((SECONDS - start)) s; package and logs in $ergebnis"
