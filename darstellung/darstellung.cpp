@@ -25,10 +25,13 @@ Farbschema Farbschema_des_Desktops() {
 #endif
 }
 
+// The colours of an active window, whether or not the window is active when asked: GTK's dark
+// theme greys an inactive window's text (0x919190 for 0xffffff), and the counter's colour, set
+// once per switch, must not depend on which window had the focus at that moment.
 bool dunkle_Darstellung(const QPalette& palette) {
     return dunkle_Darstellung(Farbschema_des_Desktops(),
-                              Farbwert_von(palette.color(QPalette::Window)),
-                              Farbwert_von(palette.color(QPalette::WindowText)));
+                              Farbwert_von(palette.color(QPalette::Active, QPalette::Window)),
+                              Farbwert_von(palette.color(QPalette::Active, QPalette::WindowText)));
 }
 
 bool dunkle_Darstellung() {
@@ -36,7 +39,8 @@ bool dunkle_Darstellung() {
 }
 
 QColor Schwarz_oder_Textfarbe(const QPalette& palette) {
-    return dunkle_Darstellung(palette) ? palette.color(QPalette::WindowText) : QColor(Qt::black);
+    return dunkle_Darstellung(palette) ? palette.color(QPalette::Active, QPalette::WindowText)
+                                       : QColor(Qt::black);
 }
 
 void bei_Wechsel_des_Farbschemas(QObject* empfänger, std::function<void()> übernehmen) {

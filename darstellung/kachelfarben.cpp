@@ -34,7 +34,7 @@ void Kachelfarben::übernimm(const QPalette& palette, const QPixmap* (*marke)())
     auf_dem_Fenster_.clear();
     auf_der_Marke_.clear();
     if (!dunkel_) return;
-    const Farbwert fenster = Farbwert_von(palette.color(QPalette::Window));
+    const Farbwert fenster = Farbwert_von(palette.color(QPalette::Active, QPalette::Window));
     const Farbwert karte = dunkelstes_Markengrau(marke());
     // Each group colour once: the searches take a few hundred steps each.
     for (Code code = erster_Code; code <= letzter_Code; ++code) {

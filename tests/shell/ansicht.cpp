@@ -96,8 +96,9 @@ Marke Marke_von(Window1& w, Code code) {
 
 Sollfarben Sollfarben::für(const Window1& w, bool dunkel) {
     const QPalette& p = w.palette();
-    return {dunkel, Farbwert_von(p.color(QPalette::Window)),
-            Farbwert_von(p.color(QPalette::WindowText)), dunkelstes_Markengrau(Grau())};
+    return {dunkel, Farbwert_von(p.color(QPalette::Active, QPalette::Window)),
+            Farbwert_von(p.color(QPalette::Active, QPalette::WindowText)),
+            dunkelstes_Markengrau(Grau())};
 }
 
 Farbwert Sollfarben::Gruppe(const test::Gruppe& g) const {

@@ -150,7 +150,8 @@ void FarbschemaTest::Wechsel_des_Schemas() {
     // dark; readable either way.
     const auto prüfe_Dialog = [&](bool dunkel) {
         const QColor soll =
-            dunkel ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::black);
+            dunkel ? QApplication::palette().color(QPalette::Active, QPalette::WindowText)
+                   : QColor(Qt::black);
         QCOMPARE(dialog->TextField1()->palette().color(QPalette::Text), soll);
         const QImage bild = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb hinten = bild.pixel(5, 5);
