@@ -15,7 +15,7 @@
 #include <QShortcut>
 
 #include "app/version.h"
-#include "dialogs/darstellung.h"
+#include "darstellung/darstellung.h"
 #include "dialogs/window3.h"
 #include "mainmenubar.h"
 #include "resources/bilder.h"
@@ -83,6 +83,7 @@ void Window1::baue_Steuerelemente() {
     }
     pushButton2_->setText(QStringLiteral("Quit"));  // the Quit button names itself when made
     Darstellung_übernehmen();
+    bei_Wechsel_des_Farbschemas(this, [this] { Darstellung_übernehmen(); });
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -251,7 +252,8 @@ bool Window1::event(QEvent* e) {
 }
 
 // The desktop switched between light and dark appearance (or changed its theme): the board and
-// the counter take the new colours at once; the game itself is left as it is.
+// the counter take the new colours at once; the game itself is left as it is. A switch of the
+// colour scheme arrives by its own signal (see the constructor), a new palette here.
 void Window1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::PaletteChange) Darstellung_übernehmen();

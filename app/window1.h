@@ -10,8 +10,8 @@
 
 #include "model/spielfeld.h"
 #include "rules/spielzug.h"
+#include "darstellung/kachelfarben.h"
 #include "view/brettansicht.h"
-#include "view/kachelfarben.h"
 
 class QCheckBox;
 class QLabel;

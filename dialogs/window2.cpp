@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include "darstellung.h"
+#include "darstellung/darstellung.h"
 #include "resources/ressourcenordner.h"
 
 namespace tarvelin {

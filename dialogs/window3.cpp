@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "darstellung.h"
+#include "darstellung/darstellung.h"
 #include "resources/bilder.h"
 
 namespace tarvelin {
@@ -42,6 +42,7 @@ Window3::Window3(QWidget* parent)
     textField1_->setFrameStyle(QFrame::NoFrame);
     textField1_->viewport()->setAutoFillBackground(false);
     Textfarbe_übernehmen();
+    bei_Wechsel_des_Farbschemas(this, [this] { Textfarbe_übernehmen(); });
     textField1_->setPlainText(Glückwunsch);
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);
@@ -55,7 +56,8 @@ Window3::Window3(QWidget* parent)
     connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
-// The desktop may switch between light and dark while the dialog is open: the text follows.
+// The desktop may switch between light and dark while the dialog is open: the text follows a
+// new palette here, a new colour scheme by its signal (see the constructor).
 void Window3::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) Textfarbe_übernehmen();

@@ -13,7 +13,10 @@
 
 namespace tarvelin {
 
-inline constexpr double Mindestkontrast = 4.5;
+// How far a colour must stand out from what lies behind it, by the WCAG contrast ratio: every
+// threshold the game's appearance keeps.
+inline constexpr double Mindestkontrast = 4.5;  // text: glyphs, counter, win dialog
+inline constexpr double Grafikkontrast = 3.0;   // a graphic: a glyph on the mark, the mark itself
 
 // Relative luminance of an sRGB colour (0 = black, 1 = white), as WCAG defines it.
 double Leuchtdichte(Farbwert farbe);

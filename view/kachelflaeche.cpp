@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "darstellung/kachelfarben.h"
+
 namespace tarvelin {
 
 namespace {
-
-const QColor Ersatzgrau(0xB4, 0xB4, 0xB4);  // the mark when the picture is missing
 
 // Whether a picture has no visible pixel: the backdrop of a released tile is such a picture,
 // and drawing it would only cost time on every repaint of an emptied cell.
@@ -50,20 +50,6 @@ void Kachelfläche::setze_Hintergrund(const QPixmap* bild, bool markiert) {
     hintergrund_ = bild;
     markiert_ = markiert;
     update();
-}
-
-QColor Kachelfläche::dunkelstes_Markengrau(const QPixmap* bild) {
-    if (!bild || bild->isNull()) return Ersatzgrau;
-    const QImage pixel = bild->toImage().convertToFormat(QImage::Format_ARGB32);
-    QColor dunkelstes = Ersatzgrau;
-    int tiefste = 256;
-    for (int y = 0; y < pixel.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(pixel.constScanLine(y));
-        for (int x = 0; x < pixel.width(); ++x)
-            if (qAlpha(zeile[x]) == 255 && qGray(zeile[x]) < tiefste)
-                tiefste = qGray(zeile[x]), dunkelstes = QColor::fromRgb(zeile[x]);
-    }
-    return dunkelstes;
 }
 
 void Kachelfläche::paintEvent(QPaintEvent*) {

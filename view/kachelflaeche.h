@@ -31,10 +31,6 @@ public:
     const QPixmap* Hintergrund() const { return hintergrund_; }
     bool markiert() const { return markiert_; }
 
-    // The darkest grey a mark drawn from this picture shows under a glyph: of its opaque pixels,
-    // or the plain grey that stands in for a missing picture.
-    static QColor dunkelstes_Markengrau(const QPixmap* bild);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -36,7 +36,7 @@ TEST_P(Zufallsspiel, bleibt_nach_jedem_Schritt_stimmig) {
     std::mt19937_64 zufall(GetParam());
     Spielfeld feld;
     neues_Spiel(feld, zufall);
-    int entfernt = 0, gewonnen = 0;
+    int entfernt = 0;
     for (int schritt = 0; schritt < 20000; ++schritt) {
         const Brett vorher = feld.spielstein;
         const bool Töne = feld.Töne;
@@ -70,10 +70,8 @@ TEST_P(Zufallsspiel, bleibt_nach_jedem_Schritt_stimmig) {
             if (e.art == Effekt::Art::Ton) {
                 ASSERT_TRUE(Töne) << "a sound with sounds off";
             }
-            if (e.art == Effekt::Art::gewonnen) {
-                ++gewonnen;
+            if (e.art == Effekt::Art::gewonnen)
                 neues_Spiel(feld, zufall);  // what the window does after the dialog
-            }
         }
         ASSERT_EQ(test::verletzte_Invariante(feld), "") << "step " << schritt;
     }

@@ -15,8 +15,10 @@
 
 #include <functional>
 
+#include "darstellung/darstellung.h"
 #include "dialogs/window3.h"
 #include "dunkle_palette.h"
+#include "model/lesbare_farbe.h"
 #include "resources/bilder.h"
 #include "resources/ressourcenordner.h"
 
@@ -130,20 +132,22 @@ void GewinnDialogTest::Text_bleibt_lesbar_bei_dunkler_Darstellung() {
 
     DunklePalette dunkel;
     const auto [dunkel_text, dunkel_grund] = Textfarbe();
-    QVERIFY(dunkel_text.lightness() - dunkel_grund.lightness() > 100);
+    QVERIFY(tarvelin::Kontrast(tarvelin::Farbwert_von(dunkel_text),
+                               tarvelin::Farbwert_von(dunkel_grund)) >= tarvelin::Mindestkontrast);
 }
 
 // The desktop switches to dark and back while the dialog is open.
 void GewinnDialogTest::Text_folgt_dem_Wechsel_bei_offenem_Dialog() {
     QPointer<tarvelin::Window3> dialog = ::Window3();
     dialog->show();
-    const auto Abstand = [&] {
-        return dialog->TextField1()->palette().color(QPalette::Text).lightness() -
-               dialog->palette().color(QPalette::Window).lightness();
+    const auto Kontrast_des_Texts = [&] {
+        return tarvelin::Kontrast(
+            tarvelin::Farbwert_von(dialog->TextField1()->palette().color(QPalette::Text)),
+            tarvelin::Farbwert_von(dialog->palette().color(QPalette::Window)));
     };
     {
         DunklePalette dunkel;
-        QVERIFY(Abstand() > 100);
+        QVERIFY(Kontrast_des_Texts() >= tarvelin::Mindestkontrast);
     }
     QCOMPARE(dialog->TextField1()->palette().color(QPalette::Text), QColor(Qt::black));
     delete dialog;

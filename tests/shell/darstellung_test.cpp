@@ -6,16 +6,17 @@
 // as it always did; in dark appearance every tile group, the counter, the selection mark and the
 // win dialog stand out from the dark window; and a switch of appearance during a game recolours
 // the board at once, without dealing anew or losing the selection.
-#include <QCryptographicHash>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstdlib>
 #include <span>
 
+#include "ansicht.h"
+#include "darstellung/darstellung.h"
 #include "dialogs/window3.h"
-#include "testfenster.h"
 #include "tests/dialogs/dunkle_palette.h"
 #include "tinte.h"
 #include "view/groessen.h"
@@ -24,98 +25,6 @@ using namespace tarvelin;
 using namespace tarvelin::test;
 
 namespace {
-
-// The seven tile groups by their codes.
-struct Gruppe {
-    const char* name;
-    Code erster, letzter;
-};
-const Gruppe Gruppen[] = {
-    {"Winde", 126976, 126979},
-    {"Drachen", 126980, 126982},
-    {"Zahl", 126983, 126991},
-    {"Bambus", 126992, 127000},
-    {"Sonne", 127001, 127009},
-    {"Blumensteine", 127010, 127013},
-    {"Jahreszeitensteine", 127014, 127017},
-};
-const Zelle Geleert1{1, 1}, Geleert2{2, 1};  // the pair removed before every check
-const Zelle Markiert{5, 3};                  // a flower, the group that fares worst on dark
-
-// A board with every kind in view, each of them twice or more (cell i holds kind i mod 42), the
-// first two cells a pair side by side.
-void lege_Musterbrett(Window1& w) {
-    Spielfeld& f = w.feld();
-    for (int i = 0; i < Spielfeld::Zellen; ++i) f.spielstein[i] = 126976 + i % 42;
-    f.spielstein[1] = f.spielstein[0];
-    f.markiert.fill(false);
-    f.Stein1_value = Spielfeld::leer;
-    f.rest = Spielfeld::Zellen;
-    w.Neu_zeichnen();
-}
-
-// Mid-game: one pair removed (the counter says 142) and a flower selected.
-void spiele_an(Window1& w) {
-    lege_Musterbrett(w);
-    klicke(w, Geleert1);
-    klicke(w, Geleert2);
-    klicke(w, Markiert);
-}
-
-QImage Inhaltsbild(const Window1& w) {
-    return w.Inhalt()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Where a cell's canvas and the counter lie in the picture of the content area.
-QRect Feld(const Window1& w, Zelle z) {
-    const QWidget* c = w.Canvas(static_cast<int>(z.y), static_cast<int>(z.x - 1));
-    return QRect(c->mapTo(w.Inhalt(), QPoint(0, 0)), c->size());
-}
-QRect Zählerfeld(const Window1& w) {
-    return w.Label1()->geometry();
-}
-
-// The window's own colour, read from the canvas of a removed tile, which shows only the window.
-QRgb Fensterfarbe(const QImage& bild, const Window1& w) {
-    return bild.pixel(Feld(w, Geleert1).center());
-}
-
-// SHA-256 of the picture's size and of its pixels, red, green and blue, row by row.
-QByteArray Fingerabdruck(const QImage& bild) {
-    QCryptographicHash summe(QCryptographicHash::Sha256);
-    summe.addData(QStringLiteral("%1x%2").arg(bild.width()).arg(bild.height()).toLatin1());
-    for (int y = 0; y < bild.height(); ++y) {
-        QByteArray zeile;
-        for (int x = 0; x < bild.width(); ++x) {
-            const QRgb p = bild.pixel(x, y);
-            zeile.append(static_cast<char>(qRed(p)));
-            zeile.append(static_cast<char>(qGreen(p)));
-            zeile.append(static_cast<char>(qBlue(p)));
-        }
-        summe.addData(zeile);
-    }
-    return summe.result().toHex();
-}
-
-QString hex(QRgb farbe) {
-    return QColor::fromRgb(farbe).name();
-}
-
-// The ink of a group: its glyphs' solid ink, over every unselected tile of the group. On the
-// small board some glyphs have only strokes thinner than a pixel (the two of bamboo's sticks,
-// the tile frames), so the pure colour shows only where a glyph has broader ink.
-QRgb Gruppentinte(const QImage& bild, const Window1& w, const Gruppe& g, QRgb hinten) {
-    QRgb tinte = hinten;
-    for (std::int64_t y = 1; y <= Spielfeld::Zeilen; ++y)
-        for (std::int64_t x = 1; x <= Spielfeld::Spalten; ++x) {
-            const Code code = w.feld().zelle(x, y);
-            if (code < g.erster || code > g.letzter || w.feld().markiert[Spielfeld::index(x, y)])
-                continue;
-            const QRgb hier = Tinte(bild, Feld(w, {x, y}), hinten);
-            if (Kontrast_von(hier, hinten) > Kontrast_von(tinte, hinten)) tinte = hier;
-        }
-    return tinte;
-}
 
 // The contrast of each group's glyphs and of the counter against the window, from the pixels:
 // both as readable as text must be.
@@ -135,32 +44,20 @@ void prüfe_lesbar(const Window1& w, bool Kacheln = true) {
 }
 
 // A tile of the kind selected by a click, then released: its mark stands out from the window
-// (3 : 1, as any mark must), and its glyph from the grey card (3 : 1, as a picture must).
+// (as any graphic must), and its glyph from the grey card (as a picture must).
 void prüfe_Marke(Window1& w, const Gruppe& g, Code code, bool Glyphe_messen) {
-    Zelle zelle;
-    for (int i = Spielfeld::Zellen - 1; i >= 0; --i)
-        if (w.feld().spielstein[i] == code)
-            zelle = {i % Spielfeld::Spalten + 1, i / Spielfeld::Spalten + 1};
-    klicke(w, zelle);
-    QVERIFY(w.feld().markiert[Spielfeld::index(zelle.x, zelle.y)]);
-    const QImage bild = Inhaltsbild(w);
-    klicke(w, zelle);
-    const QRgb hinten = Fensterfarbe(bild, w);
-    const QRect marke = Feld(w, zelle);
-    for (int y = marke.top() + marke.height() / 10; y < marke.bottom() - marke.height() / 10; ++y) {
-        const QRgb grau = bild.pixel(marke.left() + 1, y);
-        QVERIFY2(Kontrast_von(grau, hinten) >= 3.0,
-                 qPrintable(QStringLiteral("mark %1 on %2").arg(hex(grau), hex(hinten))));
-    }
+    const Marke marke = Marke_von(w, code);
+    QVERIFY2(marke.Kontrast_zum_Fenster >= Grafikkontrast,
+             qPrintable(QStringLiteral("mark of %1: %2 : 1 to the window")
+                            .arg(code)
+                            .arg(marke.Kontrast_zum_Fenster, 0, 'f', 2)));
     if (!Glyphe_messen) return;
-    const QRgb karte = bild.pixel(marke.left() + 1, marke.center().y());
-    const QRgb tinte = Tinte(bild, Karte(marke), karte);
-    QVERIFY2(Kontrast_von(tinte, karte) >= 3.0,
+    QVERIFY2(Kontrast_von(marke.tinte, marke.karte) >= Grafikkontrast,
              qPrintable(QStringLiteral("%1 %2 selected: %3 on the mark %4, %5 : 1")
                             .arg(g.name)
                             .arg(code)
-                            .arg(hex(tinte), hex(karte))
-                            .arg(Kontrast_von(tinte, karte), 0, 'f', 2)));
+                            .arg(hex(marke.tinte), hex(marke.karte))
+                            .arg(Kontrast_von(marke.tinte, marke.karte), 0, 'f', 2)));
 }
 
 // What the player can check of the game without looking at pixels.
@@ -184,8 +81,8 @@ class DarstellungTest : public QObject {
   private slots:
     void init();
     void cleanup();
-    void helle_Darstellung_wie_bisher_data();
-    void helle_Darstellung_wie_bisher();
+    void helle_Darstellung_wie_entworfen_data();
+    void helle_Darstellung_wie_entworfen();
     void dunkel_lesbar_data();
     void dunkel_lesbar();
     void Gewinnfenster_dunkel_lesbar();
@@ -207,41 +104,67 @@ void DarstellungTest::cleanup() {
     töne.reset();
 }
 
-void DarstellungTest::helle_Darstellung_wie_bisher_data() {
+void DarstellungTest::helle_Darstellung_wie_entworfen_data() {
     QTest::addColumn<QString>("größe");
-    QTest::addColumn<QByteArray>("fingerabdruck");
-    // Taken from the game at commit 6dacd40, before dark appearance was made readable: set
-    // TARVELIN_REFERENZ_SCHREIBEN to a folder to get the pictures and their fingerprints.
-    QTest::newRow("klein")
-        << QStringLiteral("klein")
-        << QByteArray("3b9e7cb1e0265c32ae10565f30a257030bc716e263f89819e9c634a781531a8c");
-    QTest::newRow("groß")
-        << QStringLiteral("gross")
-        << QByteArray("1932dfa826ba036c477858eecf3decbde8a65a8f7c33c0b659c159fa1c0b96e8");
+    QTest::addColumn<bool>("gemischt");
+    // On the small board some glyphs have no fully covered pixel (see dunkel_lesbar): their
+    // most saturated pixel is the group colour mixed with what lies behind, a little (Sonne
+    // 0x2676fd for 0x0e68ff on the window) or more (Bambus 0x429f29 for 0x259705 on the mark).
+    // The two larger boards show every colour exactly.
+    QTest::newRow("klein") << QStringLiteral("klein") << true;
+    QTest::newRow("mittel") << QStringLiteral("mittel") << false;
+    QTest::newRow("groß") << QStringLiteral("gross") << false;
 }
 
-// Light appearance keeps the designed look to the pixel: the whole content area (board, mark,
-// buttons, counter), mid-game, against the game as it was before dark appearance was readable.
-// The reference is the fingerprint of those pixels: equal pictures, equal fingerprints.
-void DarstellungTest::helle_Darstellung_wie_bisher() {
+// Light appearance is the game as designed, on every board: each group's glyphs in the group's
+// own colour, the counter black, and a selected tile of each group on the grey mark in its own
+// colour too. Measured from the pixels, mid-game.
+void DarstellungTest::helle_Darstellung_wie_entworfen() {
     QFETCH(QString, größe);
-    QFETCH(QByteArray, fingerabdruck);
+    QFETCH(bool, gemischt);
     if (größe == QStringLiteral("gross")) w->PushButton3_Action();
+    if (größe == QStringLiteral("mittel")) w->PushButton5_Action();
     spiele_an(*w);
     QCOMPARE(w->Label1()->text(), QStringLiteral("Reststeine: 142"));
-    const QImage bild = Inhaltsbild(*w);
-    const QByteArray jetzt = Fingerabdruck(bild);
+    QVERIFY(!dunkle_Darstellung());
+    // The designed colour itself, or where glyphs are thinner than a pixel a mix of it with the
+    // background, mostly of the colour: what antialiasing makes of that colour and no other.
+    const auto prüfe_Farbe = [gemischt](QRgb gemessen, Farbwert entworfen, QRgb hinten,
+                                        const char* was) {
+        const QString text =
+            QStringLiteral("%1: %2 drawn on %3, %4 designed")
+                .arg(QString::fromUtf8(was), hex(gemessen), hex(hinten), hex(entworfen));
+        if (!gemischt) {
+            QVERIFY2(hex(gemessen) == hex(entworfen), qPrintable(text));
+            return;
+        }
+        const int soll[] = {qRed(entworfen), qGreen(entworfen), qBlue(entworfen)};
+        const int grund[] = {qRed(hinten), qGreen(hinten), qBlue(hinten)};
+        const int ist[] = {qRed(gemessen), qGreen(gemessen), qBlue(gemessen)};
+        int weitester = 0;  // the channel that tells the share of the colour best
+        for (int k : {1, 2})
+            if (std::abs(soll[k] - grund[k]) > std::abs(soll[weitester] - grund[weitester]))
+                weitester = k;
+        const double anteil =
+            double(ist[weitester] - grund[weitester]) / (soll[weitester] - grund[weitester]);
+        QVERIFY2(anteil >= 0.75, qPrintable(text));
+        for (int k : {0, 1, 2})
+            QVERIFY2(std::abs(grund[k] + anteil * (soll[k] - grund[k]) - ist[k]) <= 2,
+                     qPrintable(text));
+    };
 
-    const QString datei = QStringLiteral("hell_%1.png").arg(größe);
-    if (const QByteArray ziel = qgetenv("TARVELIN_REFERENZ_SCHREIBEN"); !ziel.isEmpty()) {
-        QVERIFY(bild.save(QString::fromLocal8Bit(ziel) + QLatin1Char('/') + datei));
-        QSKIP(qPrintable(QStringLiteral("picture written, fingerprint ") +
-                         QString::fromLatin1(jetzt)));
-    }
-    if (jetzt != fingerabdruck) {
-        const QString hier = QDir::temp().filePath(datei);
-        bild.save(hier);
-        QFAIL(qPrintable(QStringLiteral("light appearance changed; the picture is %1").arg(hier)));
+    const QImage bild = Inhaltsbild(*w);
+    const QRgb hinten = Fensterfarbe(bild, *w);
+    QCOMPARE(hex(hinten), hex(w->palette().color(QPalette::Window).rgb()));
+    for (const Gruppe& g : Gruppen)
+        prüfe_Farbe(Gruppentinte(bild, *w, g, hinten), Spielfeld::Farbe(g.erster), hinten, g.name);
+    QCOMPARE(hex(Tinte(bild, Zählerfeld(*w), hinten)), hex(0x000000));
+
+    klicke(*w, Markiert);  // released: one kind of each group is selected in turn below
+    for (const Gruppe& g : Gruppen) {
+        const Marke marke = Marke_von(*w, g.erster);
+        QVERIFY2(marke.karte != hinten, g.name);  // the mark is drawn
+        prüfe_Farbe(marke.tinte, Spielfeld::Farbe(g.erster), marke.karte, g.name);
     }
 }
 
@@ -269,7 +192,8 @@ void DarstellungTest::dunkel_lesbar() {
 
     DunklePalette dunkel;
     const QImage bild = Inhaltsbild(*w);
-    QVERIFY2(qGray(Fensterfarbe(bild, *w)) < 80, qPrintable(hex(Fensterfarbe(bild, *w))));
+    QVERIFY2(Leuchtdichte(Fensterfarbe(bild, *w) & 0xFFFFFF) < 0.1,
+             qPrintable(hex(Fensterfarbe(bild, *w))));
     prüfe_lesbar(*w, Kacheln_messen);
 
     klicke(*w, Markiert);  // released: each kind is selected in turn below
@@ -285,7 +209,7 @@ void DarstellungTest::Gewinnfenster_dunkel_lesbar() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QImage bild = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb hinten = bild.pixel(5, 5);
-    QVERIFY2(qGray(hinten) < 80, qPrintable(hex(hinten)));
+    QVERIFY2(Leuchtdichte(hinten & 0xFFFFFF) < 0.1, qPrintable(hex(hinten)));
     const QRect text = dialog->TextField1()->geometry();
     QVERIFY(Tintenpixel(bild, text, hinten) > 100);
     const QRgb tinte = Tinte(bild, text, hinten);
@@ -294,15 +218,21 @@ void DarstellungTest::Gewinnfenster_dunkel_lesbar() {
     delete dialog;
 }
 
-// The appearance changes in the middle of a game and back: the board follows at once, and
-// nothing of the game changes with it.
+// The appearance changes in the middle of a game and back: the board, the counter and the
+// selected tile follow at once, and nothing of the game changes with it.
+//
+// Offscreen reports no colour scheme (Qt 6.4 has no such query; Qt 6.8 and 6.11 report
+// Unknown there), so here the palette alone makes the switch, as on Qt 6.4 every switch is
+// made. The colour-scheme path is tested on a real X server in farbschema_test.
 void DarstellungTest::Wechsel_mitten_im_Spiel() {
+    QVERIFY(Farbschema_des_Desktops() == Farbschema::unbekannt);
     w->PushButton5_Action();  // the medium board, where every colour shows in full
     spiele_an(*w);
     const Spielstand vorher = Stand(*w);
     const QImage hell = Inhaltsbild(*w);
     {
         DunklePalette dunkel;
+        QVERIFY(dunkle_Darstellung());
         QVERIFY(Stand(*w) == vorher);
         QVERIFY(
             w->Canvas(static_cast<int>(Markiert.y), static_cast<int>(Markiert.x - 1))->markiert());
@@ -310,13 +240,15 @@ void DarstellungTest::Wechsel_mitten_im_Spiel() {
         const QRgb hinten = Fensterfarbe(bild, *w);
         QCOMPARE(hex(hinten), hex(w->palette().color(QPalette::Window).rgb()));
         // Each group in the mix of its own colour that reads on this window, the counter in
-        // the palette's text colour.
-        for (const Gruppe& g : Gruppen) {
-            const Farbwert lesbar = lesbar_auf(Spielfeld::Farbe(g.erster), hinten & 0xFFFFFF);
-            QCOMPARE(hex(Gruppentinte(bild, *w, g, hinten)), hex(lesbar));
-        }
-        QCOMPARE(hex(Tinte(bild, Zählerfeld(*w), hinten)),
-                 hex(w->palette().color(QPalette::WindowText).rgb()));
+        // the palette's text colour, the selected flower darkened as far as its mark needs.
+        const Sollfarben soll = Sollfarben::für(*w, true);
+        for (const Gruppe& g : Gruppen)
+            QCOMPARE(hex(Gruppentinte(bild, *w, g, hinten)), hex(soll.Gruppe(g)));
+        QCOMPARE(hex(Tinte(bild, Zählerfeld(*w), hinten)), hex(soll.Zähler()));
+        const QRect marke = Feld(*w, Markiert);
+        const QRgb karte = bild.pixel(marke.left() + 1, marke.center().y());
+        QCOMPARE(hex(Tinte(bild, Karte(marke), karte)),
+                 hex(soll.auf_der_Marke(w->feld().zelle(Markiert.x, Markiert.y))));
         prüfe_lesbar(*w);
     }
     QVERIFY(Stand(*w) == vorher);

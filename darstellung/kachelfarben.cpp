@@ -4,35 +4,44 @@
 
 #include "kachelfarben.h"
 
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
 
-#include "dialogs/darstellung.h"
-#include "kachelflaeche.h"
+#include "darstellung.h"
 #include "model/lesbare_farbe.h"
 
 namespace tarvelin {
 
-namespace {
-
-Farbwert Farbwert_von(QColor farbe) {
-    return static_cast<Farbwert>(farbe.rgb() & 0xFFFFFF);
+Farbwert dunkelstes_Markengrau(const QPixmap* bild) {
+    if (!bild || bild->isNull()) return Farbwert_von(Ersatzgrau);
+    const QImage pixel = bild->toImage().convertToFormat(QImage::Format_ARGB32);
+    Farbwert dunkelstes = Farbwert_von(Ersatzgrau);
+    double tiefste = 2;  // above any luminance
+    for (int y = 0; y < pixel.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(pixel.constScanLine(y));
+        for (int x = 0; x < pixel.width(); ++x) {
+            const Farbwert farbe = zeile[x] & 0xFFFFFF;
+            if (qAlpha(zeile[x]) == 255 && Leuchtdichte(farbe) < tiefste)
+                tiefste = Leuchtdichte(farbe), dunkelstes = farbe;
+        }
+    }
+    return dunkelstes;
 }
-
-}  // namespace
 
 void Kachelfarben::übernimm(const QPalette& palette, const QPixmap* (*marke)()) {
     dunkel_ = dunkle_Darstellung(palette);
     auf_dem_Fenster_.clear();
     auf_der_Marke_.clear();
     if (!dunkel_) return;
-    const Farbwert fenster = Farbwert_von(palette.color(QPalette::Window));
-    const Farbwert karte = Farbwert_von(Kachelfläche::dunkelstes_Markengrau(marke()));
+    const Farbwert fenster = Farbwert_von(palette.color(QPalette::Active, QPalette::Window));
+    const Farbwert karte = dunkelstes_Markengrau(marke());
     // Each group colour once: the searches take a few hundred steps each.
     for (Code code = erster_Code; code <= letzter_Code; ++code) {
         const Farbwert entworfen = Spielfeld::Farbe(code);
         if (auf_dem_Fenster_.contains(entworfen)) continue;
         auf_dem_Fenster_.insert(entworfen, lesbar_auf(entworfen, fenster));
-        auf_der_Marke_.insert(entworfen, abgedunkelt_auf(entworfen, karte, Kontrast_auf_der_Marke));
+        auf_der_Marke_.insert(entworfen, abgedunkelt_auf(entworfen, karte, Grafikkontrast));
     }
 }
 

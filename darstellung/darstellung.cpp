@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "darstellung.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStyleHints>
+
+namespace tarvelin {
+
+Farbschema Farbschema_des_Desktops() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    switch (QGuiApplication::styleHints()->colorScheme()) {
+        case Qt::ColorScheme::Dark:
+            return Farbschema::dunkel;
+        case Qt::ColorScheme::Light:
+            return Farbschema::hell;
+        default:
+            return Farbschema::unbekannt;
+    }
+#else
+    return Farbschema::unbekannt;
+#endif
+}
+
+// The colours of an active window, whether or not the window is active when asked: GTK's dark
+// theme greys an inactive window's text (0x919190 for 0xffffff), and the counter's colour, set
+// once per switch, must not depend on which window had the focus at that moment.
+bool dunkle_Darstellung(const QPalette& palette) {
+    return dunkle_Darstellung(Farbschema_des_Desktops(),
+                              Farbwert_von(palette.color(QPalette::Active, QPalette::Window)),
+                              Farbwert_von(palette.color(QPalette::Active, QPalette::WindowText)));
+}
+
+bool dunkle_Darstellung() {
+    return dunkle_Darstellung(QGuiApplication::palette());
+}
+
+QColor Schwarz_oder_Textfarbe(const QPalette& palette) {
+    return dunkle_Darstellung(palette) ? palette.color(QPalette::Active, QPalette::WindowText)
+                                       : QColor(Qt::black);
+}
+
+void bei_Wechsel_des_Farbschemas(QObject* empfänger, std::function<void()> übernehmen) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, empfänger,
+                     [übernehmen = std::move(übernehmen)](Qt::ColorScheme) { übernehmen(); });
+#else
+    (void)empfänger, (void)übernehmen;
+#endif
+}
+
+Farbwert Farbwert_von(QColor farbe) {
+    return static_cast<Farbwert>(farbe.rgb() & 0xFFFFFF);
+}
+
+}  // namespace tarvelin

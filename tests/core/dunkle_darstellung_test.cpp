@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Light or dark appearance from the desktop's colour scheme and the window's own colours: the
+// scheme may make the game dark, but never light on a dark window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/dunkle_darstellung.h"
+
+namespace tarvelin {
+namespace {
+
+struct Fenster {
+    Farbwert grund, text;
+};
+const Fenster Hell{0xEFEFEF, 0x000000};            // Qt's own light palette
+const Fenster Adwaita_hell{0xFAF9F8, 0x000000};    // GTK's light theme
+const Fenster Dunkel{0x323232, 0xF0F0F0};          // GTK's dark theme on Qt 6.4
+const Fenster Adwaita_dunkel{0x323232, 0xFFFFFF};  // the same on Qt 6.8
+// Mid-grey ground, where HSL lightness and luminance disagree: a saturated blue text
+// (lightness 50 %, luminance 0.07) on a grey of lightness 40 % (luminance 0.13) is darker than
+// its ground, so the window counts as light.
+const Fenster Grau_mit_blauer_Schrift{0x666666, 0x0000FF};
+
+struct Fall {
+    std::string name;
+    Farbschema schema;
+    Fenster fenster;
+    bool dunkel;
+};
+
+class DunkleDarstellungTest : public testing::TestWithParam<Fall> {};
+
+TEST_P(DunkleDarstellungTest, SchemeAndWindowDecide) {
+    const Fall& f = GetParam();
+    EXPECT_EQ(dunkle_Darstellung(f.schema, f.fenster.grund, f.fenster.text), f.dunkel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DunkleDarstellungTest,
+    testing::Values(
+        // No scheme (Qt 6.4, offscreen, a plain X server): the palette alone decides.
+        Fall{"NoSchemeLightPalette", Farbschema::unbekannt, Hell, false},
+        Fall{"NoSchemeDarkPalette", Farbschema::unbekannt, Dunkel, true},
+        Fall{"NoSchemeGreyWithBlueText", Farbschema::unbekannt, Grau_mit_blauer_Schrift, false},
+        // Scheme and palette agree.
+        Fall{"LightSchemeLightPalette", Farbschema::hell, Adwaita_hell, false},
+        Fall{"DarkSchemeDarkPalette", Farbschema::dunkel, Adwaita_dunkel, true},
+        // They disagree: dark either way, since only dark appearance reads on both windows.
+        Fall{"LightSchemeDarkPalette", Farbschema::hell, Dunkel, true},
+        Fall{"DarkSchemeLightPalette", Farbschema::dunkel, Hell, true}),
+    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tarvelin

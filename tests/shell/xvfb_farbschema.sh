@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs farbschema_test on an X server of its own in GTK's Adwaita theme, light or dark, through
+# Qt's GTK platform theme: the one platform theme here that reports a colour scheme (Qt 6.5
+# and later), and which takes a request for another scheme where Qt lets it (6.11 does, 6.8 not).
+# Usage: xvfb_farbschema.sh <farbschema_test> <hell|dunkel>
+set -euo pipefail
+test=$1 thema=$2
+tmp=$(mktemp -d)
+xpid=""
+aufraeumen() {
+  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
+  fail "Qt's GTK platform theme is missing (package qt6-gtk-platformtheme)"
+case $thema in
+  hell) gtk_thema=Adwaita ;;
+  dunkel) gtk_thema=Adwaita:dark ;;
+  *) fail "theme hell or dunkel, not '$thema'" ;;
+esac
+
+export XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/gtk_lsan.supp"
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
+[[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=:$(cat "$tmp/display")
+
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$gtk_thema "$test"
