@@ -24,9 +24,9 @@ echo "ok: desktop-file-validate accepts the desktop entry"
 # validate-tree also checks that the metainfo's launchable names an installed desktop entry.
 # Every issue counts, infos too, save one: AppStream before 1.0 does not know the developer
 # element that 1.0 asks for in place of developer_name, and calls it an unknown tag.
-known_info='^I: [^ ]+: unknown-tag developer$'
+known_info='^ *I: [^ ]+: unknown-tag developer$'
 if ! report=$(appstreamcli validate-tree --no-net --strict "$prefix" 2>&1); then
-    grep -qE "$known_info" <<<"$report" && ! grep -E '^[EWI]: ' <<<"$report" | grep -qvE "$known_info" ||
+    grep -qE "$known_info" <<<"$report" && ! grep -E '^ *[EWI]: ' <<<"$report" | grep -qvE "$known_info" ||
         fail "appstreamcli rejects the tree: $report"
 fi
 echo "ok: appstreamcli accepts the metainfo and its link to the desktop entry"
