@@ -17,17 +17,20 @@ bin=./usr/lib/games/tarvelin2/bin
 data=./usr/share/games/tarvelin2
 
 # The copy holds what the project counts as its sources (tracked or new, not ignored), so the
-# package is built from exactly those and the working tree gets no build files. The .deb lands
-# beside the copy.
+# package is built from exactly those and the working tree gets no build files. The .deb files
+# land beside the copy. Usage: copy_sources TARGET_DIR
+copy_sources() {
+    mkdir -p "$1"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+            tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
+    else
+        tar -C "$source_dir" --exclude=./.git --exclude='./build*' -cf - . | tar -xf - -C "$1"
+    fi
+    [[ -x $1/debian/rules ]] || fail "the copy of $source_dir holds no debian/rules"
+}
 copy=$scratch/paket/tarvelin2
-mkdir -p "$copy"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
-else
-    tar -C "$source_dir" --exclude=./.git --exclude='./build*' -cf - . | tar -xf - -C "$copy"
-fi
-[[ -x $copy/debian/rules ]] || fail "the copy of $source_dir holds no debian/rules"
+copy_sources "$copy"
 (cd "$copy" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) \
     >"$scratch/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$scratch/build.log")"
 debs=("$scratch"/paket/tarvelin2_*.deb)
@@ -114,6 +117,26 @@ echo "ok: the dependencies bring every library the game and its audio module lin
 lintian -I --fail-on error,warning,info "${changes[0]}" >"$scratch/lintian.log" 2>&1 ||
     fail "lintian: $(grep -v 'root privileges' "$scratch/lintian.log")"
 echo "ok: lintian finds no error, no warning and no info tag"
+
+# Every compile and link line of the build log carries Debian's hardening flags.
+blhc --all "$scratch/build.log" >"$scratch/blhc.log" 2>&1 || fail "blhc: $(cat "$scratch/blhc.log")"
+echo "ok: blhc finds Debian's hardening flags on every compile and link line"
+
+# Built once more from a copy at another path, in another time zone and locale, with another
+# umask and with the nocheck profile (which must not change what a package holds): the same bytes.
+# reproduzierbar.sh varies far more, with reprotest; this is the quick look.
+again=$scratch/noch/einmal/woanders/tarvelin2
+copy_sources "$again"
+(cd "$again" && umask 002 && TZ=XST-14 LC_ALL=C LANG=C DEB_BUILD_OPTIONS="nocheck parallel=1" \
+    DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b) >"$scratch/build2.log" 2>&1 ||
+    fail "the second dpkg-buildpackage: $(tail -n 40 "$scratch/build2.log")"
+for first in "$scratch"/paket/*.deb; do
+    second=$(dirname "$again")/$(basename "$first")
+    [[ -f $second ]] || fail "the second build made no $(basename "$first")"
+    cmp -s "$first" "$second" || fail "$(basename "$first") differs between the two builds: $(
+        diffoscope --text - "$first" "$second" 2>&1 | head -n 60)"
+done
+echo "ok: a second build elsewhere, in another time zone, locale and umask, gives the same bytes"
 
 # Unpacked over this system's fonts, the tree starts at once from the command and from the menu
 # entry's Exec line; with Symbola hidden from fontconfig only the font link can have been loaded.

@@ -22,7 +22,13 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 echo "ok: desktop-file-validate accepts the desktop entry"
 
 # validate-tree also checks that the metainfo's launchable names an installed desktop entry.
-appstreamcli validate-tree --no-net --strict "$prefix" || fail "appstreamcli rejects the tree"
+# Every issue counts, infos too, save one: AppStream before 1.0 does not know the developer
+# element that 1.0 asks for in place of developer_name, and calls it an unknown tag.
+known_info='^ *I: [^ ]+: unknown-tag developer$'
+if ! report=$(appstreamcli validate-tree --no-net --strict "$prefix" 2>&1); then
+    grep -qE "$known_info" <<<"$report" && ! grep -E '^ *[EWI]: ' <<<"$report" | grep -qvE "$known_info" ||
+        fail "appstreamcli rejects the tree: $report"
+fi
 echo "ok: appstreamcli accepts the metainfo and its link to the desktop entry"
 
 # Every question of OARS 1.1 answered, so that software centres show an age rating, not "unknown".
