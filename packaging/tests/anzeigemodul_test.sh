@@ -44,6 +44,7 @@ owner() { dpkg-query -S "$qt_plugins/platforms/$1" | cut -d: -f1; }
 cases=(
     "Wayland asked for, without Qt's Wayland plugins|libqwayland-*|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland "$(owner libqwayland-generic.so)")"
     "X asked for, without Qt's X plugin|libqxcb.so|QT_QPA_PLATFORM=xcb DISPLAY=$DISPLAY|$(missing xcb "$(owner libqxcb.so)")"
+    "a Wayland session without X, without Qt's Wayland plugins|libqwayland-*|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland "$(owner libqwayland-generic.so)")"
     "no display at all|-|XDG_SESSION_TYPE=tty|$no_display"
     "Wayland asked for, its plugin there, no compositor|-|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-gone|$no_display"
 )
