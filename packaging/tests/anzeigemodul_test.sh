@@ -24,6 +24,7 @@ start_xvfb
 # A plugin folder without the platform plugins whose files match $1.
 plugins_without() {
     local folder=$scratch/plugins-ohne-$2
+    [[ -d $folder ]] && echo "$folder" && return
     mkdir -p "$folder/platforms"
     for entry in "$qt_plugins"/*; do
         [[ $(basename "$entry") == platforms ]] || ln -s "$entry" "$folder/"
