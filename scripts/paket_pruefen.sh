@@ -59,7 +59,7 @@ mkdir -p "$work/inhalt/quellen/debian" "$work/inhalt/quellen/packaging"
 cp "$deb" "$work/inhalt/tarvelin2.deb"
 cp -r debian/control debian/changelog debian/copyright debian/source debian/tests "$work/inhalt/quellen/debian/"
 cp -r packaging/tests "$work/inhalt/quellen/packaging/"
-mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool \
+mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
     --customize-hook='mkdir "$1/tmp/inhalt"' \
     --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
     --customize-hook='chroot "$1" bash /tmp/inhalt/quellen/packaging/tests/im_frischen_system.sh /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen' \

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs as root inside a fresh Debian root that holds apt, an X server and xdotool only, where
+# Runs as root inside a fresh Debian root that holds apt, an X server, xdotool and useradd only, where
 # scripts/paket_pruefen.sh puts it with the package and the package's test sources (debian/ and
 # packaging/tests/):
 #  1. apt installs the package without its recommends, and an ordinary user starts the game
@@ -79,16 +79,19 @@ as_player_with_sound pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
     --log-target="file:$sound_dir/pa.log" </dev/null >/dev/null 2>&1 ||
     fail "PulseAudio did not start: $(cat "$sound_dir/pa.log" 2>/dev/null)"
 for ((i = 0; i < 100; i++)); do as_player_with_sound pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-as_player_with_sound parec -d nul.monitor --raw --format=s16le --channels=2 --rate=44100 \
-    >"$scratch/ton.raw" &
-recorder=$!
+# The recorder tells its own process id, to be stopped by it.
+as_player_with_sound sh -c 'echo $$ >"$0"; exec parec -d nul.monitor --raw --format=s16le \
+    --channels=2 --rate=44100' "$sound_dir/recorder.pid" >"$scratch/ton.raw" 2>"$scratch/parec.log" &
+recorder_job=$!
+for ((i = 0; i < 50; i++)); do [[ -s $sound_dir/recorder.pid ]] && break; sleep 0.1; done
+recorder=$(cat "$sound_dir/recorder.pid")
 (cd "$sources" && as_player_with_sound bash debian/tests/spiel-startet) | sed 's/^/    /' ||
     fail "the full board as an ordinary user"
 (cd "$sources" && as_player_with_sound bash debian/tests/paar-nehmen) | sed 's/^/    /' ||
     fail "a pair taken as an ordinary user"
 sleep 1
 kill "$recorder"
-wait "$recorder" 2>/dev/null || true
+wait "$recorder_job" || true
 peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$scratch/ton.raw" -n stat 2>&1 |
     awk '/^Maximum amplitude/ { print $3 }')
 awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.2) }' ||
