@@ -17,8 +17,9 @@ namespace {
 
 QtMessageHandler vorheriger_Handler = nullptr;
 
-// The Debian package that holds a platform plugin of Qt: the Wayland ones come with Qt's
-// Wayland package, the VNC one with Qt's extra plugins, X's and the rest with Qt's GUI library.
+// The Debian package that brings a platform plugin of Qt: the Wayland ones come with Qt's
+// Wayland package (which holds them, or since Qt 6.10 depends on the client library that
+// does), the VNC one with Qt's extra plugins, X's and the rest with Qt's GUI library.
 QString Paket_mit_Modul(const QString& modul) {
     if (modul.startsWith(QStringLiteral("wayland"))) return QStringLiteral("qt6-wayland");
     if (modul == QStringLiteral("vnc")) return QStringLiteral("qt6-qpa-plugins");

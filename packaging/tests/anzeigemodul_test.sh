@@ -15,8 +15,9 @@ build=$1
 
 qt_plugins=$(dirname "$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)")")
 [[ -d $qt_plugins/platforms ]] || fail "Qt's X plugin libqxcb.so is not installed"
-[[ -n $(find "$qt_plugins/platforms" -name 'libqwayland-*.so' -print -quit) ]] ||
-    fail "Qt's Wayland plugins are missing: run scripts/deps.sh test"
+# libqwayland-generic.so and the like up to Qt 6.8, libqwayland.so since Qt 6.10
+wayland_plugin=$(find "$qt_plugins/platforms" -name 'libqwayland*.so' -print -quit)
+[[ -n $wayland_plugin ]] || fail "Qt's Wayland plugins are missing: run scripts/deps.sh test"
 mkdir -p "$scratch/bin"
 cp "$build/bin/tarvelin2" "$scratch/bin/"
 start_xvfb
@@ -39,18 +40,26 @@ plugins_without() {
 no_display='tarvelin2: Keine Anzeige gefunden - das Spiel braucht eine grafische Oberfläche.'
 # shellcheck disable=SC1111  # the German quotation marks are the game's
 missing() { echo "tarvelin2: Das Qt-Anzeigemodul „$1“ fehlt - bitte das Paket $2 installieren."; }
-owner() { dpkg-query -S "$qt_plugins/platforms/$1" | cut -d: -f1; }
+# Whether installing the package brings the file: it holds it, or depends on the one that does
+# (qt6-wayland on libqt6waylandclient6, which holds the Wayland plugin since Qt 6.10).
+brings() {
+    local owner
+    owner=$(dpkg-query -S "$2" | cut -d: -f1)
+    [[ $owner == "$1" ]] || dpkg-query -W -f='${Depends}' "$1" | grep -qE "(^|, )$owner[ ,]|(^|, )$owner\$"
+}
+for entry in "qt6-wayland $wayland_plugin" "libqt6gui6 $qt_plugins/platforms/libqxcb.so"; do
+    # shellcheck disable=SC2086  # package and file
+    brings $entry || fail "the game's line names ${entry% *}, which does not bring ${entry#* } here"
+done
 
 # what | plugins taken away (a pattern, or -) | environment | the one line
 cases=(
-    "Wayland asked for, without Qt's Wayland plugins|libqwayland-*|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland "$(owner libqwayland-generic.so)")"
-    "X asked for, without Qt's X plugin|libqxcb.so|QT_QPA_PLATFORM=xcb DISPLAY=$DISPLAY|$(missing xcb "$(owner libqxcb.so)")"
-    "a Wayland session without X, without Qt's Wayland plugins|libqwayland-*|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland "$(owner libqwayland-generic.so)")"
+    "Wayland asked for, without Qt's Wayland plugins|libqwayland*|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland qt6-wayland)"
+    "X asked for, without Qt's X plugin|libqxcb.so|QT_QPA_PLATFORM=xcb DISPLAY=$DISPLAY|$(missing xcb libqt6gui6)"
+    "a Wayland session without X, without Qt's Wayland plugins|libqwayland*|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0|$(missing wayland qt6-wayland)"
     "no display at all|-|XDG_SESSION_TYPE=tty|$no_display"
     "Wayland asked for, its plugin there, no compositor|-|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-gone|$no_display"
 )
-[[ $(owner libqwayland-generic.so) == qt6-wayland && $(owner libqxcb.so) == libqt6gui6 ]] ||
-    fail "the platform plugins moved: Wayland's in $(owner libqwayland-generic.so), X's in $(owner libqxcb.so); the game's line names qt6-wayland and libqt6gui6"
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r what taken environment expected <<<"$entry"
