@@ -4,27 +4,42 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs inside a fresh Debian 12 root, where scripts/paket_pruefen.sh puts it beside
-# gemeinsam.sh: apt installs the package as for a player, an ordinary user starts the game from
-# its command and from the menu entry, and apt removes and purges it again without a trace.
-# Usage: im_frischen_system.sh PACKAGE.deb
+# Runs as root inside a fresh Debian root that holds apt, an X server, xdotool and useradd only, where
+# scripts/paket_pruefen.sh puts it with the package and the package's test sources (debian/ and
+# packaging/tests/):
+#  1. apt installs the package without its recommends, and an ordinary user starts the game
+#     from its command and from its menu entry; a session that asks for Wayland is told in one
+#     line to install qt6-wayland;
+#  2. the tools to read the screen and to record sound come now, after the game's own start:
+#     the user sees the full board and takes a pair, whose sound a PulseAudio server records;
+#  3. autopkgtest runs the package's tests (debian/tests) as that user;
+#  4. with its recommends, apt brings qt6-wayland; apt removes and purges the package again
+#     without a trace.
+# Usage: im_frischen_system.sh PACKAGE.deb SOURCES
 source "$(dirname "$0")/gemeinsam.sh"
 deb=$1
+sources=$2
 app_id=de.tarvelin.Tarvelin2
 export DEBIAN_FRONTEND=noninteractive
 
-# A bare root made by mmdebstrap turns recommends off; a player's Debian installs them.
-apt-get install -y -q --install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
-    fail "apt-get install: $(tail -n 20 "$scratch/apt.log")"
+installed() { [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null) == ii* ]]; }
+apt_install() {
+    apt-get install -y -q "$@" >"$scratch/apt.log" 2>&1 || fail "apt-get install $*: $(tail -n 20 "$scratch/apt.log")"
+}
+
+# 1. Without recommends: everything the game needs comes with its dependencies.
+apt_install --no-install-recommends "$deb"
 grep -E '^(Setting up|The following NEW)' "$scratch/apt.log" | sed 's/^/    /' | tail -n 4
+for recommended in qt6-wayland qt6-qpa-plugins; do
+    if installed "$recommended"; then fail "$recommended came without recommends"; fi
+done
 dpkg -L tarvelin2 >"$scratch/files"
 [[ $(readlink -f /usr/games/tarvelin2) == /usr/lib/games/tarvelin2/bin/tarvelin2 ]] ||
     fail "/usr/games/tarvelin2 does not lead to the program"
 font=/usr/lib/games/tarvelin2/Resources/AppFont/Symbola.ttf
 [[ -f $font ]] || fail "the font link $font leads nowhere"
-[[ $(dpkg-query -W -f='${db:Status-Abbrev}' qt6-wayland 2>/dev/null) == ii* ]] ||
-    fail "apt did not bring the recommended qt6-wayland"
-echo "ok: apt installed the package and qt6-wayland; $font leads to $(readlink -f "$font")"
+echo "ok: apt installed the package without recommends (no qt6-wayland, no qt6-qpa-plugins);" \
+    "$font leads to $(readlink -f "$font")"
 
 # An ordinary user, with the command path a login gives them (it holds /usr/games).
 useradd --create-home spieler
@@ -40,6 +55,61 @@ play_and_quit "the menu entry's Exec=$exec_line as an ordinary user" "$exec_line
 # With Symbola hidden from fontconfig, only the font link in the game's folder can supply it.
 play_and_quit "the game with its font from the link only" /usr/games/tarvelin2 \
     FONTCONFIG_FILE="$(config_without_symbola)"
+
+rc=0
+"${run_as[@]}" env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$(runtime_dir)" /usr/games/tarvelin2 \
+    >"$scratch/out" 2>&1 || rc=$?
+expected='tarvelin2: Das Qt-Anzeigemodul „wayland“ fehlt - bitte das Paket qt6-wayland installieren.'
+((rc == 1)) && [[ $(cat "$scratch/out") == "$expected" ]] ||
+    fail "Wayland asked for without qt6-wayland: exit code $rc, \"$(cat "$scratch/out")\""
+echo "ok: Wayland asked for without qt6-wayland: \"$expected\", exit code 1"
+
+# 2. The board and a pair with its sound, as the user sees and hears them.
+apt_install --no-install-recommends imagemagick x11-utils pulseaudio pulseaudio-utils sox autopkgtest
+chmod -R a+rX "$sources"
+sound_dir=$(runtime_dir)
+as_player_with_sound() {
+    "${run_as[@]}" env XDG_RUNTIME_DIR="$sound_dir" HOME="$sound_dir" \
+        PULSE_SERVER="unix:$sound_dir/pulse/native" DISPLAY="$DISPLAY" "$@"
+}
+# norewinds=1: without it the monitor loses the start of every new stream.
+as_player_with_sound pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+    --load="module-null-sink sink_name=nul norewinds=1" \
+    --load="module-native-protocol-unix auth-anonymous=1" \
+    --log-target="file:$sound_dir/pa.log" </dev/null >/dev/null 2>&1 ||
+    fail "PulseAudio did not start: $(cat "$sound_dir/pa.log" 2>/dev/null)"
+for ((i = 0; i < 100; i++)); do as_player_with_sound pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+# The recorder tells its own process id, to be stopped by it.
+as_player_with_sound sh -c 'echo $$ >"$0"; exec parec -d nul.monitor --raw --format=s16le \
+    --channels=2 --rate=44100' "$sound_dir/recorder.pid" >"$scratch/ton.raw" 2>"$scratch/parec.log" &
+recorder_job=$!
+for ((i = 0; i < 50; i++)); do [[ -s $sound_dir/recorder.pid ]] && break; sleep 0.1; done
+recorder=$(cat "$sound_dir/recorder.pid")
+(cd "$sources" && as_player_with_sound bash debian/tests/spiel-startet) | sed 's/^/    /' ||
+    fail "the full board as an ordinary user"
+(cd "$sources" && as_player_with_sound bash debian/tests/paar-nehmen) | sed 's/^/    /' ||
+    fail "a pair taken as an ordinary user"
+sleep 1
+kill "$recorder"
+wait "$recorder_job" || true
+peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$scratch/ton.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude/ { print $3 }')
+awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.2) }' ||
+    fail "the pair's sound was not heard: peak ${peak:-none} ($(tail -n 5 "$sound_dir/pa.log"))"
+echo "ok: the full board, a pair taken, and its sound heard (peak $peak) without recommends"
+as_player_with_sound pactl exit 2>/dev/null || true
+
+# 3. The package's own tests, as autopkgtest runs them.
+autopkgtest --user=spieler --output-dir="$scratch/autopkgtest" "$sources/" "$deb" -- null \
+    >"$scratch/autopkgtest.log" 2>&1 || fail "autopkgtest: $(tail -n 40 "$scratch/autopkgtest.log")"
+sed 's/^/    /' "$scratch/autopkgtest/summary"
+echo "ok: autopkgtest passed"
+
+# 4. A player's Debian installs recommends: then qt6-wayland comes along.
+apt-get remove -y -q tarvelin2 >"$scratch/apt.log" 2>&1 || fail "apt-get remove: $(tail -n 20 "$scratch/apt.log")"
+apt_install --install-recommends "$deb"
+installed qt6-wayland || fail "apt did not bring the recommended qt6-wayland"
+echo "ok: with recommends apt brought qt6-wayland"
 
 # Removed, the program and its files are gone; purged, dpkg forgets the package too.
 left_over() {

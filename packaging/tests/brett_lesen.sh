@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# Reading the game's window from screenshots, as a player sees it, and playing through the real
+# window: where the board lies, which cell holds which tile, a pair to take, the counter. Sourced
+# after gemeinsam.sh. Made for the big board, which a 1920x1080 screen gets.
+
+readonly TILE_WIDTH=76 TILE_HEIGHT=100
+readonly CONTENT_WIDTH=1256 CONTENT_HEIGHT=980 # the window below its menu bar
+readonly COUNTER_LEFT=1123 COUNTER_TOP=940 COUNTER_WIDTH=100 COUNTER_HEIGHT=20
+readonly EMPTY_MOST_COLOURS=3 # an empty cell shows the window behind; a tile, an antialiased glyph
+
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
+}
+
+# Sets menu_bar, the height of the menu bar above the window's content, and fails unless the
+# window shows the big board.
+measure_window() {
+    local width height
+    read -r width height < <(window_size "$1")
+    ((width == CONTENT_WIDTH)) || fail "the window is $width wide, not the big board's $CONTENT_WIDTH"
+    menu_bar=$((height - CONTENT_HEIGHT))
+    ((menu_bar > 0 && menu_bar < 60)) ||
+        fail "the window is $height high: no menu bar above a content of $CONTENT_HEIGHT"
+}
+
+# A screenshot of the window alone, once its last clicks are drawn.
+screenshot() {
+    sleep 0.5
+    import -window "$1" "$2"
+}
+
+# The 144 cells of a screenshot in reading order, one a line: "column row colours signature".
+# Two tiles of one kind are drawn alike, pixel for pixel, so they share the signature of their
+# pixels; an empty cell shows no more than a few colours.
+read_cells() {
+    convert "$1" -crop "$((16 * TILE_WIDTH))x$((9 * TILE_HEIGHT))+20+$((menu_bar + 20))" +repage \
+        -crop "${TILE_WIDTH}x$TILE_HEIGHT" +repage -format '%k %#\n' info: |
+        awk '{ print (NR - 1) % 16 + 1, int((NR - 1) / 16) + 1, $1, $2 }'
+}
+
+# The cell's line of read_cells: cell_of CELLS COLUMN ROW
+cell_of() {
+    awk -v c="$2" -v r="$3" '$1 == c && $2 == r' "$1"
+}
+
+is_empty() {
+    local colours
+    colours=$(cell_of "$1" "$2" "$3" | awk '{ print $3 }')
+    ((colours <= EMPTY_MOST_COLOURS))
+}
+
+# A pair that a full board lets the player take: two tiles drawn alike that touch, or that both
+# lie on the same edge of the board, joined through the empty frame around it. Prints
+# "column row column row", or nothing.
+connectable_pair() {
+    awk -v empty="$EMPTY_MOST_COLOURS" '
+        $3 > empty { c[NR] = $1; r[NR] = $2; s[NR] = $4; n = NR }
+        END {
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+                if (!(i in s) || !(j in s) || s[i] != s[j]) continue
+                dc = c[i] - c[j]; dr = r[i] - r[j]
+                touching = (dc * dc + dr * dr == 1)
+                same_edge = (r[i] == r[j] && (r[i] == 1 || r[i] == 9)) ||
+                            (c[i] == c[j] && (c[i] == 1 || c[i] == 16))
+                if (touching || same_edge) { print c[i], r[i], c[j], r[j]; exit }
+            }
+        }' "$1"
+}
+
+# A real click into the middle of the cell: click_cell WINDOW COLUMN ROW
+click_cell() {
+    xdotool mousemove --window "$1" --sync \
+        $((20 + TILE_WIDTH * ($2 - 1) + TILE_WIDTH / 2)) \
+        $((menu_bar + 20 + TILE_HEIGHT * ($3 - 1) + TILE_HEIGHT / 2)) click 1
+}
+
+# The signature of the counter's pixels ("Reststeine: N"), to see whether it changed.
+counter_signature() {
+    convert "$1" -crop "${COUNTER_WIDTH}x$COUNTER_HEIGHT+$COUNTER_LEFT+$((menu_bar + COUNTER_TOP))" \
+        +repage -format '%k %#' info:
+}
