@@ -11,7 +11,9 @@
 #  2. packaging/tests/im_frischen_system.sh in a fresh root that holds apt and an X server only:
 #     apt installs the package without recommends, an ordinary user starts the game under Xvfb
 #     (the full board, a pair taken with its sound heard), autopkgtest runs the package's tests
-#     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package.
+#     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package;
+#  3. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
+#     conditions, and the .deb files must be bit-identical.
 # Takes some minutes, needs root and Debian's package archive, as this machine's apt reaches it.
 # Usage: scripts/paket_pruefen.sh [PACKAGE.deb]   (default: the .deb that dpkg-buildpackage
 #        leaves beside the source tree)
@@ -67,3 +69,6 @@ mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
     { echo "FAIL: the package on a fresh $suite root" >&2; exit 1; }
 echo "ok: the package installs without recommends, plays and sounds as an ordinary user, passes" \
     "autopkgtest, and goes without a trace"
+
+echo "== reproducible: two builds of these sources under varied conditions, compared by diffoscope"
+packaging/tests/reproduzierbar.sh "$PWD"
