@@ -61,7 +61,7 @@ beenden_auf_X
 
 # 2. X and Wayland both there, as in a Wayland session with XWayland: Qt picks Wayland.
 starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client
-warte_bis 60 grep -qs 'xdg_toplevel@[0-9]*\.set_app_id' "$tmp/out" || fail "no Wayland window"
+warte_bis 60 grep -qs 'xdg_toplevel[@#][0-9]*\.set_app_id' "$tmp/out" || fail "no Wayland window"
 plugins=$(geladene_plugins "$pid")
 echo "X and Wayland: $plugins"
 [[ $plugins == *libQt6WaylandClient* && $plugins != *libqxcb* ]] || fail "with Wayland there: $plugins"
