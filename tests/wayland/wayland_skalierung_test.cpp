@@ -18,7 +18,7 @@ using namespace tarvelin;
 using namespace tarvelin::test;
 
 namespace {
-// Records the screen changes the window is told of, and which canvases were painted at scale 2.
+// Records the scale changes the window is told of, and which canvases were painted at scale 2.
 class Beobachter : public QObject {
   public:
     explicit Beobachter(Window1& w) : fenster_(&w) {
@@ -27,13 +27,13 @@ class Beobachter : public QObject {
             for (int i = 0; i < 16; ++i) w.Canvas(zeile, i)->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == fenster_ && e->type() == QEvent::ScreenChangeInternal) ++bildschirmwechsel;
+        if (o == fenster_ && e->type() == Skalierungsereignis) ++skalierungswechsel;
         if (o != fenster_ && e->type() == QEvent::Paint &&
             static_cast<QWidget*>(o)->devicePixelRatioF() == 2.0)
             gemalt_bei_2.insert(o);
         return false;
     }
-    int bildschirmwechsel = 0;
+    int skalierungswechsel = 0;  // Qt 6.6 on: DevicePixelRatioChange, 6.4: ScreenChangeInternal
     QSet<QObject*> gemalt_bei_2;
 
   private:
@@ -67,10 +67,10 @@ void WaylandSkalierungTest::Fenster_auf_der_dichten_Ausgabe_zeichnet_alles_bei_2
     Beobachter beobachter(w);
     w.show();
 
+    QTRY_VERIFY_WITH_TIMEOUT(w.screen() != QGuiApplication::primaryScreen(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(w.devicePixelRatioF(), 2.0, 30000);
-    QVERIFY(w.screen() != QGuiApplication::primaryScreen());
     QTRY_COMPARE_WITH_TIMEOUT(beobachter.gemalt_bei_2.size(), 144, 30000);
-    QVERIFY(beobachter.bildschirmwechsel > 0);
+    QVERIFY(beobachter.skalierungswechsel > 0);
     QVERIFY(w.Canvas(4, 4)->isEnabled());
     QCOMPARE(w.Canvas(1, 1)->grab().devicePixelRatio(), 2.0);
 }
