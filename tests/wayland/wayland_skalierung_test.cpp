@@ -4,8 +4,10 @@
 
 // On a real Wayland compositor with two outputs, the primary one at scale 1 and the other at
 // scale 2, the compositor puts the window on the scale-2 output. The window is made for the
-// primary screen's scale first; once the surface enters the other output the toolkit reports
-// the new screen, and the whole board is redrawn at scale 2 through the scale-factor event.
+// primary screen's scale first; once the compositor names the new scale (Qt 6.5 on: the
+// surface's preferred scale) or the surface enters the other output (Qt 6.4), the window is
+// told of the new device pixel ratio, and the whole board is redrawn at scale 2 through the
+// scale-factor event: DevicePixelRatioChange from Qt 6.6 on, ScreenChangeInternal in Qt 6.4.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
