@@ -19,8 +19,8 @@ source "$(dirname "$0")/bildmass.sh"
 tmp=$(mktemp -d)
 xpid="" gpid=""
 aufraeumen() {
-  [[ -n $gpid ]] && kill "$gpid" 2>/dev/null || true
-  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null || true
+  if [[ -n $gpid ]]; then kill "$gpid" 2>/dev/null || true; fi
+  if [[ -n $xpid ]]; then kill "$xpid" 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
@@ -51,7 +51,8 @@ starte() {
   xpid=$!
   for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
   [[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-  export DISPLAY=:$(cat "$tmp/display")
+  DISPLAY=:$(cat "$tmp/display")
+  export DISPLAY
   [[ -n $dpi ]] && echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   "$tmp/bin/tarvelin2" >"$tmp/out" 2>&1 &
   gpid=$!
@@ -93,16 +94,18 @@ starte 1920x1080 144 1.5 s1.5
 cp "$foto" "$shots/x_s1.5_klein.png"
 menue_logisch=$(awk -v h="$fh" 'BEGIN { printf "%.1f", h / 1.5 - 530 }')
 [[ $fb -eq 972 ]] || fail "Xft.dpi 144: window width $fb X pixels, expected 1.5 × 648 (the small board)"
-mindestens "$menue_logisch" 10 && mindestens 60 "$menue_logisch" ||
+if ! mindestens "$menue_logisch" 10 || ! mindestens 60 "$menue_logisch"; then
   fail "Xft.dpi 144: window height $fh X pixels, expected 1.5 × (530 plus a menu bar)"
+fi
 t=$(tinte "$brett" "$grund") stufen=$(steile_stufen "$brett")
 verhaeltnis=$(awk -v a="$t" -v b="$bezug_tinte" 'BEGIN { printf "%.3f", a / b }')
 convert "$tmp/bezug.png" -filter Triangle -resize 150% "$tmp/vergroessert.png"
 vergroessert=$(steile_stufen "$tmp/vergroessert.png")
 echo "Xft.dpi 144, screen 1920x1080: window ${fb}x$fh X pixels ($(rund "$fb / 1.5")x$(rund "$fh / 1.5") logical)," \
   "board klein; ink $verhaeltnis of scale 1, steep steps $stufen (scale-1 board magnified smoothly: $vergroessert)"
-mindestens "$verhaeltnis" 0.95 && mindestens 1.05 "$verhaeltnis" ||
+if ! mindestens "$verhaeltnis" 0.95 || ! mindestens 1.05 "$verhaeltnis"; then
   fail "Xft.dpi 144: the board's ink is $verhaeltnis of the same board at scale 1"
+fi
 mindestens "$stufen" "$bezug_stufen" 0.5 || fail "Xft.dpi 144: the board is not crisp ($stufen)"
 mindestens "$vergroessert" "$bezug_stufen" 0.5 && fail "a smoothly magnified board passed as crisp"
 echo "xvfb scale test passed"

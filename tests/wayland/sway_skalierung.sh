@@ -154,9 +154,10 @@ for fall in "${faelle[@]}"; do
   # than averages, and parts of strokes one pixel wide drop out (measured 0.94 to 0.97).
   abweichung=0.05
   [[ $massstab == "$s" ]] || abweichung=0.1
-  mindestens "$verhaeltnis" "$(awk -v a="$abweichung" 'BEGIN { print 1 - a }')" &&
-    mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis" ||
+  if ! mindestens "$verhaeltnis" "$(awk -v a="$abweichung" 'BEGIN { print 1 - a }')" ||
+    ! mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis"; then
     fail "scale $s: the board's ink is $verhaeltnis of the same board at scale 1"
+  fi
   # Crisp: drawn at device resolution the board keeps at least half the scale-1 board's share of steep steps,
   # and the check tells a magnified picture apart. Qt 6.4's shrunk picture at 1.5 must at least
   # be far crisper than a magnified one.
