@@ -30,6 +30,11 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
         std::_Exit(1);
     }
     if (keine_Anzeige) return;  // the fatal line above says it all
+    // Qt 6.8 announces in four lines that it switched a C locale to C.UTF-8 (Qt 6.4 switches
+    // silently): nothing the player has to act on, and it would bury the one line above.
+    if (typ == QtWarningMsg && text.startsWith(QStringLiteral("Detected locale")) &&
+        text.contains(QStringLiteral("not UTF-8")))
+        return;
     vorheriger_Handler(typ, kontext, text);
 }
 
