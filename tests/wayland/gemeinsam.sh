@@ -71,9 +71,10 @@ starte_weston() {
 # WAYLAND_DEBUG=client logs name objects as interface@id up to libwayland 1.22 and as
 # interface#id from 1.23 on: the tests match both with [@#].
 
-# Which platform plugin a running game has loaded, from its memory map.
+# Which platform plugin a running game has loaded, from its memory map. Qt's Wayland plugin is
+# libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so in Qt 6.11.
 geladene_plugins() {
-  grep -oE 'libqxcb\.so|libqwayland-[a-z]+\.so|libQt6WaylandClient' "/proc/$1/maps" | sort -u | tr '\n' ' '
+  grep -oE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so|libQt6WaylandClient' "/proc/$1/maps" | sort -u | tr '\n' ' '
 }
 
 sway_nummer=0

@@ -25,7 +25,7 @@ starte_weston 1920 1080 1
 wayland_anzeige=$WAYLAND_DISPLAY
 unset WAYLAND_DISPLAY
 
-plugins_da() { grep -qE 'libqxcb\.so|libqwayland-[a-z]+\.so' "/proc/$1/maps"; }
+plugins_da() { grep -qE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so' "/proc/$1/maps"; }
 x_fenster() { xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1; }
 hat_x_fenster() { [[ -n $(x_fenster) ]]; }
 beendet() { ! kill -0 "$pid" 2>/dev/null; }
