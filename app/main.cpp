@@ -69,6 +69,11 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
     const bool Plattformmeldung = kategorie == "qt.qpa.xcb" || kategorie == "qt.qpa.plugin" ||
                                   text.contains(QStringLiteral("platform plugin")) ||
                                   text.startsWith(QStringLiteral("Failed to create wl_display"));
+    // Qt 6.8 announces in four lines that it switched a C locale to C.UTF-8 (Qt 6.4 switches
+    // silently): nothing the player has to act on, and it would bury the one line below.
+    if (typ == QtWarningMsg && text.startsWith(QStringLiteral("Detected locale")) &&
+        text.contains(QStringLiteral("not UTF-8")))
+        return;
     if (!Plattformmeldung) {
         vorheriger_Handler(typ, kontext, text);
         return;

@@ -244,7 +244,7 @@ void Window1::Event_ScaleFactorChanged() { Neu_zeichnen(); }
 
 bool Window1::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
-    if (e->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != skalierung_) {
+    if (e->type() == Skalierungsereignis && devicePixelRatioF() != skalierung_) {
         skalierung_ = devicePixelRatioF();
         Event_ScaleFactorChanged();
     }

@@ -6,6 +6,7 @@
 // switch and the counter. Its handlers pass clicks to the core and carry out what it reports.
 #pragma once
 
+#include <QEvent>
 #include <QMainWindow>
 
 #include "model/spielfeld.h"
@@ -20,6 +21,16 @@ class QPushButton;
 namespace tarvelin {
 
 class Klang;
+
+// The event that tells the window of a new device pixel ratio. From Qt 6.6 on it is its own
+// event, sent also when the window stays on its screen and only the scale changes (a fractional
+// scale on Wayland, or the output's scale set anew). Qt 6.4 knows the ratio changing only
+// together with the screen, and says so with its internal screen-change event.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+inline constexpr QEvent::Type Skalierungsereignis = QEvent::DevicePixelRatioChange;
+#else
+inline constexpr QEvent::Type Skalierungsereignis = QEvent::ScreenChangeInternal;
+#endif
 
 class Window1 : public QMainWindow {
     Q_OBJECT

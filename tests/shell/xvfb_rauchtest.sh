@@ -106,9 +106,10 @@ done
 # Ctrl+Q (File → Quit) ends it too.
 spiele "$titel" ctrl+q
 
-# Without any display: one line, a non-zero exit, no core dump.
+# Without any display: one line, a non-zero exit, no core dump; in a C locale as well, which
+# Qt 6.8 (not 6.4) switches to C.UTF-8 with a notice of four lines.
 rc=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/bin/tarvelin2" >"$tmp/out" 2>&1 || rc=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$tmp/bin/tarvelin2" >"$tmp/out" 2>&1 || rc=$?
 (( rc != 0 && rc < 128 )) || fail "without a display the exit code was $rc"
 [[ $(wc -l <"$tmp/out") -eq 1 ]] || { cat "$tmp/out"; fail "without a display: not one line"; }
 grep -q "Anzeige" "$tmp/out" || fail "without a display: $(cat "$tmp/out")"

@@ -68,7 +68,60 @@ starte_weston() {
   export WAYLAND_DISPLAY=$socket
 }
 
-# Which platform plugin a running game has loaded, from its memory map.
+# WAYLAND_DEBUG=client logs name objects as interface@id up to libwayland 1.22 and as
+# interface#id from 1.23 on: the tests match both with [@#].
+
+# Which platform plugin a running game has loaded, from its memory map. Qt's Wayland plugin is
+# libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so in Qt 6.11.
 geladene_plugins() {
-  grep -oE 'libqxcb\.so|libqwayland-[a-z]+\.so|libQt6WaylandClient' "/proc/$1/maps" | sort -u | tr '\n' ' '
+  grep -oE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so|libQt6WaylandClient' "/proc/$1/maps" | sort -u | tr '\n' ' '
+}
+
+sway_nummer=0
+# Starts sway (wlroots) without display hardware on one output of $1 (device pixels, WxH) at
+# scale $2, which may be fractional, and sets WAYLAND_DISPLAY (a full path) and SWAYSOCK. With
+# $3 and $4 a second output of that size and scale stands to the right of the first, and the
+# game's windows go there. Floating windows of the game without borders at the output's top
+# left corner on a black desktop, so that a screenshot shows the window alone.
+# Sway before 1.8 refuses to run as root ("Unable to drop root"): as root it runs as nobody, in
+# a folder of its own that the game, running as root, reaches as well.
+starte_sway() {
+  sway_nummer=$((sway_nummer + 1))
+  local ordner="$tmp/sway$sway_nummer" als=() ziel=HEADLESS-1
+  mkdir -p "$ordner"
+  chmod 700 "$ordner"
+  {
+    echo "xwayland disable"
+    echo "output HEADLESS-1 resolution $1 position 0 0 scale $2 bg #000000 solid_color"
+    if [[ -n ${3:-} ]]; then
+      ziel=HEADLESS-2
+      echo "output HEADLESS-2 resolution $3 position $(awk -v b="${1%x*}" -v s="$2" 'BEGIN { print int(b / s) }') 0 scale $4 bg #000000 solid_color"
+    fi
+    echo "default_border none"
+    echo "default_floating_border none"
+    echo "for_window [app_id=\"de.tarvelin.Tarvelin2\"] floating enable, border none, move to output $ziel, move position 0 0"
+  } >"$ordner/config"
+  if [[ $(id -u) -eq 0 ]]; then
+    chmod 711 "$tmp"
+    chown -R nobody "$ordner"
+    als=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  fi
+  env XDG_RUNTIME_DIR="$ordner" HOME="$ordner" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+    WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 "${als[@]}" sway -c "$ordner/config" \
+    >"$ordner/log" 2>&1 &
+  pids+=($!)
+  warte_bis 30 compgen -G "$ordner/wayland-[0-9]" >/dev/null ||
+    fail "sway did not start: $(cat "$ordner/log")"
+  warte_bis 30 compgen -G "$ordner/sway-ipc.*.sock" >/dev/null ||
+    fail "sway opened no IPC socket: $(cat "$ordner/log")"
+  WAYLAND_DISPLAY=$(compgen -G "$ordner/wayland-[0-9]" | head -n1)
+  SWAYSOCK=$(compgen -G "$ordner/sway-ipc.*.sock" | head -n1)
+  export WAYLAND_DISPLAY SWAYSOCK
+  # The second output is made once sway runs, so that it is announced after the first and the
+  # first stays Qt's primary screen (of outputs made together, sway 1.10 announces the last
+  # first).
+  if [[ $ziel == HEADLESS-2 ]]; then
+    swaymsg create_output >/dev/null
+    warte_bis 30 eval 'swaymsg -t get_outputs | grep -q "\"HEADLESS-2\""' || fail "sway made no second output"
+  fi
 }

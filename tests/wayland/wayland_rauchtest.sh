@@ -61,13 +61,13 @@ fall() {
   QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=client "$spiel" >"$log" 2>&1 &
   local pid=$!
   pids+=("$pid")
-  warte_bis 60 grep -qs 'wl_surface@[0-9]*\.commit' "$log" || { cat "$log"; fail "no surface committed"; }
+  warte_bis 60 grep -qs 'wl_surface[@#][0-9]*\.commit' "$log" || { cat "$log"; fail "no surface committed"; }
   local plugins; plugins=$(geladene_plugins "$pid")
   [[ $plugins == *libqwayland* && $plugins != *libqxcb* ]] || fail "plugins loaded: $plugins"
-  grep -q 'xdg_toplevel@[0-9]*\.set_app_id("de\.tarvelin\.Tarvelin2")' "$log" ||
+  grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("de\.tarvelin\.Tarvelin2")' "$log" ||
     fail "the compositor was not given the app id"
 
-  grep -qE "wl_output@[0-9]+\.mode\([0-9]+, $ausgabe_b, $ausgabe_h," "$log" ||
+  grep -qE "wl_output[@#][0-9]+\.mode\([0-9]+, $ausgabe_b, $ausgabe_h," "$log" ||
     fail "the output is not ${ausgabe_b}x$ausgabe_h device pixels"
   [[ $(letzte_anfrage "$log" set_buffer_scale) == "$s" ]] ||
     fail "buffer scale $(letzte_anfrage "$log" set_buffer_scale), expected $s"
@@ -131,7 +131,7 @@ starte_weston 3840 2160 2
 WAYLAND_DEBUG=client "$spiel" >"$tmp/rahmen.log" 2>&1 &
 pid=$!
 pids+=("$pid")
-warte_bis 60 grep -qs 'wl_surface@[0-9]*\.attach' "$tmp/rahmen.log" || fail "no buffer attached with the frame"
+warte_bis 60 grep -qs 'wl_surface[@#][0-9]*\.attach' "$tmp/rahmen.log" || fail "no buffer attached with the frame"
 IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$tmp/rahmen.log" set_window_geometry)"
 IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$tmp/rahmen.log" create_buffer | sed 's/new id [^,]*, //')"
 echo "scale 2 with Qt's frame: window ${gb}x$gh logical, buffer ${bb}x$bh"

@@ -25,7 +25,7 @@ starte_weston 1920 1080 1
 wayland_anzeige=$WAYLAND_DISPLAY
 unset WAYLAND_DISPLAY
 
-plugins_da() { grep -qE 'libqxcb\.so|libqwayland-[a-z]+\.so' "/proc/$1/maps"; }
+plugins_da() { grep -qE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so' "/proc/$1/maps"; }
 x_fenster() { xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1; }
 hat_x_fenster() { [[ -n $(x_fenster) ]]; }
 beendet() { ! kill -0 "$pid" 2>/dev/null; }
@@ -61,7 +61,7 @@ beenden_auf_X
 
 # 2. X and Wayland both there, as in a Wayland session with XWayland: Qt picks Wayland.
 starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client
-warte_bis 60 grep -qs 'xdg_toplevel@[0-9]*\.set_app_id' "$tmp/out" || fail "no Wayland window"
+warte_bis 60 grep -qs 'xdg_toplevel[@#][0-9]*\.set_app_id' "$tmp/out" || fail "no Wayland window"
 plugins=$(geladene_plugins "$pid")
 echo "X and Wayland: $plugins"
 [[ $plugins == *libQt6WaylandClient* && $plugins != *libqxcb* ]] || fail "with Wayland there: $plugins"

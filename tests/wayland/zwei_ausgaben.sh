@@ -4,38 +4,28 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a program as a Wayland client of a weston with two outputs side by side, 1400 × 1100
-# logical pixels each: the first (the primary screen) at scale 1, the second at scale 2. Its
-# kiosk shell puts every window of the game's app id on the second. That weston is itself a
-# client of a weston without display hardware, whose windows are its outputs.
+# Runs a program as a Wayland client of a sway without display hardware with two outputs side
+# by side, 1400 × 1100 logical pixels each: the first (the primary screen) at scale 1, the
+# second at scale 2. Sway puts every window of the game's app id on the second.
+# Sway rather than weston: weston 14 tells a client an output's scale only by wl_output.scale
+# (it offers neither wp_fractional_scale_v1 nor wl_surface.preferred_buffer_scale), and Qt 6.8
+# then gives the window the scale-2 output as its screen but leaves the window's device pixel
+# ratio at 1, so the compositor magnifies it. Sway, like the desktops' compositors, names the
+# scale for the surface itself; Qt 6.4 takes it from the output the surface enters.
 # Usage: zwei_ausgaben.sh <build dir> <program> [arguments]
 set -euo pipefail
 build=$1
 shift
 # shellcheck source=tests/wayland/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
+for programm in sway swaymsg; do
+  command -v "$programm" >/dev/null || fail "$programm is missing (scripts/deps.sh test)"
+done
 
-starte_weston 2800 2200 1
-cat >"$tmp/zwei.ini" <<'INI'
-[core]
-idle-time=0
-[output]
-name=wayland0
-scale=1
-[output]
-name=wayland1
-scale=2
-app-ids=de.tarvelin.Tarvelin2
-INI
-weston --backend=wayland-backend.so --shell=kiosk-shell.so --use-pixman --output-count=2 \
-  --width=1400 --height=1100 --socket=wayland-tarvelin-zwei --config="$tmp/zwei.ini" \
-  --log="$tmp/zwei.log" >/dev/null 2>&1 &
-pids+=($!)
-warte_bis 30 grep -qs "Output 'wayland1' enabled" "$tmp/zwei.log" ||
-  fail "the weston with two outputs did not start: $(cat "$tmp/zwei.log" 2>/dev/null)"
+starte_sway 1400x1100 1 2800x2200 2
 
 # The protocol objects Qt's Wayland plugin keeps to the end are not the game's: the leak check
 # of a sanitizer build would report them when the program ends.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/wayland_lsan.supp"
 export LSAN_OPTIONS
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-tarvelin-zwei "$@"
+QT_QPA_PLATFORM=wayland "$@"
