@@ -102,7 +102,8 @@ echo "ok: the font link points to $font of $font_package, a dependency"
 dpkg-deb -x "$deb" "$scratch/root"
 for elf in "$scratch/root/$bin/tarvelin2" "$scratch/root/$bin/libtarvelin_ton.so"; do
     while read -r library; do
-        path=$(ldd "$elf" | awk -v l="$library" '$1 == l { print $3 }')
+        # ldd names the dynamic loader by its path, every other library by its name.
+        path=$(ldd "$elf" | awk -v l="$library" '$1 == l { print $3 } $1 ~ ("/" l "$") { print $1 }')
         [[ -n $path ]] || fail "$library is not found on this system"
         owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") ||
             fail "no Debian package owns $path"
