@@ -8,9 +8,11 @@
 # machines meet it: only the package's declared build dependencies are installed (apt-get
 # build-dep), dpkg-buildpackage builds it and runs the core tests, and lintian of that same
 # release judges the package (no error, no warning). With "test" the root also runs the
-# developers' whole test command (scripts/test.sh) first.
+# developers' whole test command (scripts/test.sh) first; with "paket" the package check
+# (scripts/paket_pruefen.sh: piuparts, a player's install without recommends, autopkgtest,
+# reprotest) follows on that release.
 #
-#   scripts/frisch_pruefen.sh stable            Debian's current release (CI runs this)
+#   scripts/frisch_pruefen.sh stable paket      Debian's current release (CI runs this)
 #   scripts/frisch_pruefen.sh unstable          where a new Debian package enters
 #   scripts/frisch_pruefen.sh oldstable test    the release before, with the whole test command
 #
@@ -19,8 +21,11 @@
 # missing); the package and the logs are left in the folder named at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-suite=${1:?usage: scripts/frisch_pruefen.sh SUITE [test]}
-mit_tests=${2:-}
+suite=${1:?usage: scripts/frisch_pruefen.sh SUITE [test] [paket]}
+shift
+for was in "$@"; do
+    [[ $was == test || $was == paket ]] || { echo "frisch_pruefen.sh: unknown step '$was'" >&2; exit 2; }
+done
 ((EUID == 0)) || { echo "frisch_pruefen.sh: run it as root (it makes a root with mmdebstrap)" >&2; exit 2; }
 command -v mmdebstrap >/dev/null || scripts/deps.sh pruefen
 
@@ -37,7 +42,7 @@ echo "== $PRETTY_NAME"
 cd /root/src
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-if [[ ${1:-} == test ]]; then
+if [[ " $* " == *" test "* ]]; then
     echo "== scripts/test.sh"
     scripts/test.sh >/root/ergebnis/test.log 2>&1 || { tail -n 60 /root/ergebnis/test.log; exit 1; }
     grep -E 'tests passed|tests failed' /root/ergebnis/test.log
@@ -54,6 +59,10 @@ apt-get install -y -qq --no-install-recommends lintian >/dev/null 2>&1
 echo "== $(lintian --version)"
 lintian --pedantic --fail-on error,warning ../*.changes | tee /root/ergebnis/lintian.log
 echo "ok: built, core tests passed, lintian reports no error and no warning"
+if [[ " $* " == *" paket "* ]]; then
+    echo "== scripts/paket_pruefen.sh"
+    scripts/paket_pruefen.sh "$(ls ../tarvelin2_*.deb | grep -v dbgsym)"
+fi
 ROOT
 
 aptopt=()
@@ -64,7 +73,7 @@ status=0
 mmdebstrap --quiet --variant=apt --mode=root "${aptopt[@]}" \
     --customize-hook="cp -a '$work/src' \"\$1/root/src\"; mkdir \"\$1/root/ergebnis\"" \
     --customize-hook="mountpoint -q \"\$1/dev/shm\" || mount -t tmpfs tmpfs \"\$1/dev/shm\"" \
-    --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI=true LANG=C.UTF-8 bash -s $mit_tests <'$work/im_root.sh'; echo \$? >'$work/rc'" \
+    --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI=true LANG=C.UTF-8 bash -s $* <'$work/im_root.sh'; echo \$? >'$work/rc'" \
     --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; ! mountpoint -q \"\$1/dev/shm\" || umount \"\$1/dev/shm\"" \
     "$suite" /dev/null || status=$?
 ((status != 0)) || status=$(cat "$work/rc")

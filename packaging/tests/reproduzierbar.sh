@@ -28,6 +28,12 @@ if [[ -n ${BAU_NUTZER:-} ]]; then
 else
     variations+=",-user_group"
 fi
+# The file order is shuffled through disorderfs, a FUSE file system: a root without /dev/fuse
+# (a container, a chroot made without it) cannot vary it, and says so.
+if [[ ! -c /dev/fuse ]]; then
+    variations+=",-fileordering"
+    echo "note: no /dev/fuse here: the file order is not varied"
+fi
 if reprotest --verbosity=1 --vary="$variations" --store-dir="$scratch/ergebnis" \
     "$copy" '../*.deb' -- null >"$scratch/reprotest.log" 2>&1; then
     grep -iE 'reproduc|variation|\.deb' "$scratch/reprotest.log" | tail -n 20
