@@ -9,9 +9,9 @@
 #include <QEvent>
 #include <QMainWindow>
 
+#include "darstellung/kachelfarben.h"
 #include "model/spielfeld.h"
 #include "rules/spielzug.h"
-#include "darstellung/kachelfarben.h"
 #include "view/brettansicht.h"
 
 class QCheckBox;
