@@ -74,7 +74,7 @@ mmdebstrap --quiet --variant=apt --mode=root "${aptopt[@]}" \
     --customize-hook="cp -a '$work/src' \"\$1/root/src\"; mkdir \"\$1/root/ergebnis\"" \
     --customize-hook="mountpoint -q \"\$1/dev/shm\" || mount -t tmpfs tmpfs \"\$1/dev/shm\"" \
     --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI=true LANG=C.UTF-8 bash -s $* <'$work/im_root.sh'; echo \$? >'$work/rc'" \
-    --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; ! mountpoint -q \"\$1/dev/shm\" || umount \"\$1/dev/shm\"" \
+    --customize-hook="cp -a \"\$1/root/ergebnis/.\" '$ergebnis/'; ! mountpoint -q \"\$1/dev/shm\" || umount \"\$1/dev/shm\" 2>/dev/null || true" \
     "$suite" /dev/null || status=$?
 ((status != 0)) || status=$(cat "$work/rc")
 echo "$suite: exit $status after $((SECONDS - start)) s; package and logs in $ergebnis"

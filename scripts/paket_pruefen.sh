@@ -29,15 +29,17 @@ deb=$(realpath "$deb")
 # updates and security ones beside it (apt-get update must have run once).
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [[ -n $suite ]] || { echo "/etc/os-release names no release (VERSION_CODENAME)" >&2; exit 2; }
+# Each repository by its codename, whether apt's sources name it so or by its suite ("stable").
 # apt-get's own placeholders, not the shell's:
 # shellcheck disable=SC2016
-quellen=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u)
+quellen=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Created-By: Packages' | sort -u)
 mirror=$(awk -v suite="$suite" '$2 == suite { sub("/$", "", $1); print $1; exit }' <<<"$quellen")
 [[ -n $mirror ]] || { echo "apt knows no $suite repository: run apt-get update" >&2; exit 2; }
 zusatz=()
-while read -r uri release; do
-    [[ $release == "$suite-updates" || $release == "$suite-security" ]] &&
-        zusatz+=("deb ${uri%/} $release main")
+while read -r uri codename; do
+    if [[ $codename == "$suite-updates" || $codename == "$suite-security" ]]; then
+        zusatz+=("deb ${uri%/} $codename main")
+    fi
 done <<<"$quellen"
 work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
