@@ -13,6 +13,10 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# Qt 6.5 and later ask the desktop portal for its version over D-Bus when the X or Wayland
+# plugin starts; with no session bus that request's watcher is never freed, which LeakSanitizer
+# reports in every real-server test (Qt 6.8). The game needs nothing of the portal.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIN_WERROR=ON
 cmake --build build
