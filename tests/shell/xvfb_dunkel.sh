@@ -36,9 +36,6 @@ mv "$tmp/Resources/Symbola.ttf" "$tmp/Resources/AppFont/Symbola.ttf"
 export XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-# GTK's own allocations at start-up are not the game's: the leak check of a sanitizer build
-# would report them when the game ends.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/gtk_lsan.supp"
 
 rm -f "$tmp/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &

@@ -24,8 +24,4 @@ done
 
 starte_sway 1400x1100 1 2800x2200 2
 
-# The protocol objects Qt's Wayland plugin keeps to the end are not the game's: the leak check
-# of a sanitizer build would report them when the program ends.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/wayland_lsan.supp"
-export LSAN_OPTIONS
 QT_QPA_PLATFORM=wayland "$@"
