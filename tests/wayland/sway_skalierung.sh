@@ -56,10 +56,13 @@ starte_spiel() {
   pid=$!
   pids+=("$pid")
   warte_bis 60 grep -qsE 'wl_surface[@#][0-9]+\.commit' "$log" || { cat "$log"; fail "no surface committed"; }
-  IFS=', ' read -r _ _ gb gh <<<"$(letzte "$log" set_window_geometry)"
-  menue=$((gh - hoehe))
   local vorher="" jetzt=""
   gut() {
+    # The window's geometry is known once the game has sent it, which may come after the first
+    # commit of another surface (the cursor's), the later the slower the build.
+    IFS=', ' read -r _ _ gb gh <<<"$(letzte "$log" set_window_geometry)"
+    [[ -n $gb && -n $gh ]] || return 1
+    menue=$((gh - hoehe))
     bildschirmfoto "$foto" || return 1
     IFS=', ' read -r _ bb bh _ <<<"$(letzte "$log" create_buffer | sed 's/new id [^,]*, //')"
     convert "$foto" -crop "$(rund "16 * $kb * $s")x$(rund "9 * $kh * $s")+$(rund "20 * $s")+$(rund "($menue + 20) * $s")" \

@@ -72,8 +72,14 @@ fall() {
   [[ $(letzte_anfrage "$log" set_buffer_scale) == "$s" ]] ||
     fail "buffer scale $(letzte_anfrage "$log" set_buffer_scale), expected $s"
   local gb gh bb bh
-  IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$log" set_window_geometry)"
-  IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$log" create_buffer | sed 's/new id [^,]*, //')"
+  # The first commit may be another surface's (the cursor's): the window's geometry and its
+  # buffer follow, the later the slower the build.
+  fenster_gemeldet() {
+    IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$log" set_window_geometry)"
+    IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$log" create_buffer | sed 's/new id [^,]*, //')"
+    [[ -n $gb && -n $bb && $bb -eq $((s * gb)) ]]
+  }
+  warte_bis 60 fenster_gemeldet || true  # the checks below say what is wrong
   local menue=$((gh - hoehe))
   echo "scale $s, output ${ausgabe_b}x$ausgabe_h: window ${gb}x$gh logical (content ${breite}x$hoehe" \
     "below a menu bar of $menue), buffer ${bb}x$bh, board $name"
@@ -132,6 +138,7 @@ WAYLAND_DEBUG=client "$spiel" >"$tmp/rahmen.log" 2>&1 &
 pid=$!
 pids+=("$pid")
 warte_bis 60 grep -qs 'wl_surface[@#][0-9]*\.attach' "$tmp/rahmen.log" || fail "no buffer attached with the frame"
+warte_bis 60 grep -qsE 'set_window_geometry' "$tmp/rahmen.log" || fail "no window geometry with the frame"
 IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$tmp/rahmen.log" set_window_geometry)"
 IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$tmp/rahmen.log" create_buffer | sed 's/new id [^,]*, //')"
 echo "scale 2 with Qt's frame: window ${gb}x$gh logical, buffer ${bb}x$bh"
