@@ -34,6 +34,12 @@ if [[ ! -c /dev/fuse ]]; then
     variations+=",-fileordering"
     echo "note: no /dev/fuse here: the file order is not varied"
 fi
+# Another host and domain name needs a user namespace, which the kernel refuses inside a chroot
+# (the fresh root of scripts/frisch_pruefen.sh): there the names are not varied, and it says so.
+if ! unshare -r --uts true 2>/dev/null; then
+    variations+=",-domain_host"
+    echo "note: no user namespace here: the host and domain name are not varied"
+fi
 if reprotest --verbosity=1 --vary="$variations" --store-dir="$scratch/ergebnis" \
     "$copy" '../*.deb' -- null >"$scratch/reprotest.log" 2>&1; then
     grep -iE 'reproduc|variation|\.deb' "$scratch/reprotest.log" | tail -n 20
