@@ -38,6 +38,10 @@ mkdir -p "$tmp/Resources/AppFont"
 spiel="$tmp/bin/tarvelin2"
 
 export XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# Qt's Wayland plugin starts Mesa's EGL, whose driver keeps a little to the end and is unloaded
+# before the leak check of the sanitizer build: its frames then have no name to suppress. With
+# the whole stack recorded at each allocation, Mesa's EGL library below it names the leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_WAYLAND_DISABLE_WINDOWDECORATION
 unset WAYLAND_DISPLAY DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP
 
