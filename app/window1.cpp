@@ -160,27 +160,30 @@ void Window1::PushButton1_Action() {
 void Window1::PushButton2_Action() { QCoreApplication::exit(0); }
 
 void Window1::PushButton3_Action() {
-    setze_Fensterbreite(1256);
-    setze_Fensterhöhe(980);
+    const Maße groß = maße(Brettgröße::groß);
+    setze_Fensterbreite(groß.fenster_breite);
+    setze_Fensterhöhe(groß.fenster_höhe);
     Konstr_Big();
 }
 
 void Window1::PushButton4_Action() {
+    const Maße klein = maße(Brettgröße::klein);
     Konstr_Small();
-    setze_Fensterbreite(648);
-    setze_Fensterhöhe(530);
+    setze_Fensterbreite(klein.fenster_breite);
+    setze_Fensterhöhe(klein.fenster_höhe);
 }
 
 // "Mittel" enlarges a small window before spreading the tiles, and shrinks a big one after.
 void Window1::PushButton5_Action() {
-    if (inhalt_->width() < 952) {
-        setze_Fensterbreite(952);
-        setze_Fensterhöhe(755);
+    const Maße mittel = maße(Brettgröße::mittel);
+    if (inhalt_->width() < mittel.fenster_breite) {
+        setze_Fensterbreite(mittel.fenster_breite);
+        setze_Fensterhöhe(mittel.fenster_höhe);
     }
     Konstr_Medium();
-    if (inhalt_->width() > 952) {
-        setze_Fensterbreite(952);
-        setze_Fensterhöhe(755);
+    if (inhalt_->width() > mittel.fenster_breite) {
+        setze_Fensterbreite(mittel.fenster_breite);
+        setze_Fensterhöhe(mittel.fenster_höhe);
     }
 }
 

@@ -17,8 +17,10 @@ mit_kern=no
 [[ ${1:-} == alle ]] && mit_kern=yes
 scripts/deps.sh build bench
 
-build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_BENCH=ON >/dev/null
+build="build-bench"
+# The benchmarks without the tests: no GoogleTest needed here.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_BENCH=ON -DBUILD_TESTING=OFF \
+  >/dev/null
 cmake --build "$build" --target tarvelin2 tarvelin_ton boden startmessung fenster_bench core_bench
 
 tmp=$(mktemp -d)

@@ -8,11 +8,14 @@
 # Usage: scripts/deps.sh build|run|test|paket|pruefen|bench [more groups]
 set -euo pipefail
 
+# GoogleTest only where tests are built: the test command, and the package, whose build runs the
+# core tests. Google Benchmark only where the benchmarks are built: scripts/bench.sh, and the test
+# command, which builds everything in build/. The game alone needs neither.
 declare -A groups=(
   [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-symbola dpkg-dev"
   [run]="fonts-symbola"
-  [test]="libgtest-dev libgmock-dev xvfb xauth imagemagick x11-utils xdotool pulseaudio pulseaudio-utils sox dbus fontconfig appstream desktop-file-utils dpkg-dev binutils util-linux python3 file git reuse build-essential debhelper fakeroot lintian blhc weston qt6-wayland qt6-gtk-platformtheme sway grim x11-xserver-utils"
-  [paket]="build-essential debhelper dpkg-dev file lintian blhc"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick x11-utils xdotool pulseaudio pulseaudio-utils sox dbus fontconfig appstream desktop-file-utils dpkg-dev binutils util-linux python3 file git reuse build-essential debhelper fakeroot lintian blhc weston qt6-wayland qt6-gtk-platformtheme sway grim x11-xserver-utils"
+  [paket]="build-essential debhelper dpkg-dev file lintian blhc libgtest-dev"
   [pruefen]="piuparts mmdebstrap reprotest diffoscope-minimal disorderfs faketime git"
   [bench]="libbenchmark-dev xvfb xauth x11-utils dbus libxcb-damage0-dev libxcb-shm0-dev kshisen"
 )
@@ -23,8 +26,6 @@ for g in "$@"; do
   read -r -a pkgs <<<"${groups[$g]}"
   wanted+=("${pkgs[@]}")
 done
-# libbenchmark-dev is part of every build: the benchmarks build with the game.
-wanted+=(libbenchmark-dev libgtest-dev)
 
 missing=()
 for p in "${wanted[@]}"; do

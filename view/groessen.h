@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRect>
+#include <initializer_list>
 
 namespace tarvelin {
 
@@ -29,8 +30,10 @@ constexpr Maße maße(Brettgröße größe) {
 
 // The largest size whose window fits strictly inside the screen's available area.
 constexpr Brettgröße Größe_für_Bildschirm(int verfügbare_breite, int verfügbare_höhe) {
-    if (verfügbare_breite > 1256 && verfügbare_höhe > 980) return Brettgröße::groß;
-    if (verfügbare_breite > 952 && verfügbare_höhe > 755) return Brettgröße::mittel;
+    for (const Brettgröße größe : {Brettgröße::groß, Brettgröße::mittel}) {
+        const Maße m = maße(größe);
+        if (verfügbare_breite > m.fenster_breite && verfügbare_höhe > m.fenster_höhe) return größe;
+    }
     return Brettgröße::klein;
 }
 
