@@ -56,6 +56,9 @@ aufnahme_starten() {
   _aufnahme_pid=$(cat "$pid_datei")
   merke_prozess "$_aufnahme_pid"
   warte_bis 30 _aufnahme_verbunden || fail "the recorder did not connect"
+  # The monitor sends silence all the time: once some has arrived, the stream runs and a sound
+  # played now is recorded from its start.
+  warte_bis 30 test -s "$1" || fail "the recorder records nothing"
 }
 _aufnahme_verbunden() { [[ -n $(ton_befehl pactl list short source-outputs 2>/dev/null) ]]; }
 
