@@ -10,6 +10,7 @@
 # dependencies that bring every library the game links and the font; lintian without an error or
 # a warning; and the unpacked tree starts at once, from the command and from the menu entry.
 # Usage: debianpaket_test.sh SOURCE_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 source_dir=$1
 app_id=de.tarvelin.Tarvelin2

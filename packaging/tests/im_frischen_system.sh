@@ -16,6 +16,7 @@
 #  4. with its recommends, apt brings qt6-wayland; apt removes and purges the package again
 #     without a trace.
 # Usage: im_frischen_system.sh PACKAGE.deb SOURCES
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 deb=$1
 sources=$2
@@ -45,6 +46,7 @@ echo "ok: apt installed the package without recommends (no qt6-wayland, no qt6-q
 useradd --create-home spieler
 run_as=(runuser -u spieler --)
 run_as_owner=spieler:spieler
+# shellcheck disable=SC2016  # the user's own PATH, as their login shell sets it
 player_path=$(runuser -l spieler -c 'printf %s "$PATH"')
 [[ :$player_path: == *:/usr/games:* ]] || fail "a user's login PATH lacks /usr/games: $player_path"
 
@@ -60,8 +62,9 @@ rc=0
 "${run_as[@]}" env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$(runtime_dir)" /usr/games/tarvelin2 \
     >"$scratch/out" 2>&1 || rc=$?
 expected='tarvelin2: Das Qt-Anzeigemodul „wayland“ fehlt - bitte das Paket qt6-wayland installieren.'
-((rc == 1)) && [[ $(cat "$scratch/out") == "$expected" ]] ||
+if ((rc != 1)) || [[ $(cat "$scratch/out") != "$expected" ]]; then
     fail "Wayland asked for without qt6-wayland: exit code $rc, \"$(cat "$scratch/out")\""
+fi
 echo "ok: Wayland asked for without qt6-wayland: \"$expected\", exit code 1"
 
 # 2. The board and a pair with its sound, as the user sees and hears them.
