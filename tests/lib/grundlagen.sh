@@ -36,26 +36,32 @@ warte_bis() {
 # A process that the cleanup at the end stops, whatever became of the test.
 merke_prozess() { _prozesse+=("$1"); }
 
-prozess_beendet() { ! kill -0 "$1" 2>/dev/null; }
+# Whether the process has ended: it is gone, or it is a child that ended and waits to be reaped.
+prozess_beendet() {
+  local zustand
+  zustand=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d ' ' -f 1) || return 0
+  [[ -z $zustand || $zustand == Z ]]
+}
 
-# Stops one process the test started and waits until it is gone: a child of this shell is
-# reaped, one that went into the background by itself (a daemon) is watched until it ends.
+# Stops one process the test started and waits until it is gone, be it a child of this shell or
+# one that went into the background by itself (a daemon). One that ignores the request is killed.
 beende_prozess() {
   local pid=$1
   kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
   warte_bis 10 prozess_beendet "$pid" || kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
 # The last started goes first: the game before its compositor, a compositor before its X server.
+# Nothing here may fail the test that ran.
 aufraeumen() {
   local i
   for ((i = ${#_prozesse[@]} - 1; i >= 0; i--)); do
-    kill -0 "${_prozesse[i]}" 2>/dev/null && beende_prozess "${_prozesse[i]}"
+    prozess_beendet "${_prozesse[i]}" || beende_prozess "${_prozesse[i]}"
   done
   # A test may have made parts of its tree read-only, to see that the game leaves them alone.
-  chmod -R u+w "$tmp" 2>/dev/null
-  rm -rf "$tmp"
+  chmod -R u+w "$tmp" 2>/dev/null || true
+  rm -rf "$tmp" 2>/dev/null || true
 }
 trap aufraeumen EXIT
 
