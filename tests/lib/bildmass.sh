@@ -22,14 +22,15 @@ tinte() {  # $1: picture of the board only, $2: grey level of the backdrop
 # each edge over several pixels and has almost none. Prints the share, 0 to 1.
 steile_stufen() {  # $1: picture
   local ordner; ordner=$(mktemp -d -p "$tmp")
+  # MIFF, uncompressed: these pictures live for a moment, and compressing them cost the most.
   convert "$1" -colorspace gray \( +clone -roll +1+0 \) -compose difference -composite \
-    -shave 2x2 +repage "$ordner/quer.png"
+    -shave 2x2 +repage -depth 8 "$ordner/quer.miff"
   convert "$1" -colorspace gray \( +clone -roll +0+1 \) -compose difference -composite \
-    -shave 2x2 +repage "$ordner/hoch.png"
+    -shave 2x2 +repage -depth 8 "$ordner/hoch.miff"
   local steil=0 alle=0 s a richtung
   for richtung in quer hoch; do
-    s=$(convert "$ordner/$richtung.png" -threshold 40% -format '%[fx:mean]' info:)
-    a=$(convert "$ordner/$richtung.png" -threshold 8% -format '%[fx:mean]' info:)
+    s=$(convert "$ordner/$richtung.miff" -threshold 40% -format '%[fx:mean]' info:)
+    a=$(convert "$ordner/$richtung.miff" -threshold 8% -format '%[fx:mean]' info:)
     steil=$(awk -v x="$steil" -v y="$s" 'BEGIN { print x + y }')
     alle=$(awk -v x="$alle" -v y="$a" 'BEGIN { print x + y }')
   done

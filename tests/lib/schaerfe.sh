@@ -33,7 +33,7 @@ _scharf() {
 # Fails the test when BOARD is not crisp, or when either enlarged reference passes as crisp.
 schaerfe_pruefen() {
   local name=$1 brett=$2 grund=$3 bezug=$4 bezug_grund=$5 s=$6 wie=${7:-gemalt}
-  local prozent glatt=$tmp/schaerfe_glatt.png punkt=$tmp/schaerfe_punkt.png
+  local prozent glatt=$tmp/schaerfe_glatt.miff punkt=$tmp/schaerfe_punkt.miff
   prozent=$(awk -v s="$s" 'BEGIN { print s * 100 }')
   convert "$bezug" -filter Triangle -resize "$prozent%" "$glatt"
   convert "$bezug" -filter point -resize "$prozent%" "$punkt"
