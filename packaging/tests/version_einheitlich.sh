@@ -10,13 +10,13 @@
 # Usage: version_einheitlich.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 quelle=$1 build=$2
+# shellcheck source=tests/lib/version.sh
+source "$(dirname "$0")/../../tests/lib/version.sh"
+version=$SPIEL_VERSION datum=$(versionswert datum)
+echo "VERSION: $version of $datum"
+# Every disagreement is named, not only the first.
 fehler=0
 fail() { echo "FAIL: $*" >&2; fehler=1; }
-
-wert() { sed -n "s/^$1=//p" "$quelle/VERSION"; }
-version=$(wert version) datum=$(wert datum)
-[[ -n $version && -n $datum ]] || { echo "FAIL: VERSION names no version or no date" >&2; exit 1; }
-echo "VERSION: $version of $datum"
 
 changelog=$(dpkg-parsechangelog -l "$quelle/debian/changelog" -SVersion)
 [[ $changelog == "$version" ]] ||
