@@ -10,10 +10,10 @@ set(TARVELIN_FREMDE_LECKS_ORDNER ${CMAKE_CURRENT_LIST_DIR})
 
 # Which lists the tests on each kind of display get. leckprobe runs with the same, to show that
 # the game's own leaks still come through.
-set(TARVELIN_FREMDE_LECKS_offscreen)
-set(TARVELIN_FREMDE_LECKS_x)
-set(TARVELIN_FREMDE_LECKS_gtk)
-set(TARVELIN_FREMDE_LECKS_wayland)
+set(TARVELIN_FREMDE_LECKS_offscreen "")
+set(TARVELIN_FREMDE_LECKS_x "")
+set(TARVELIN_FREMDE_LECKS_gtk "")
+set(TARVELIN_FREMDE_LECKS_wayland "")
 
 # tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
 # the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions.
