@@ -4,28 +4,24 @@
 
 # What other libraries keep to the end of the process, given to the leak check of the sanitizer
 # build test by test: only a test that showed such a leak gets the lists of its kind of display.
-# A list names the functions that keep the memory, at the top of the leak's stack, never a library
-# or a function under which the game's handlers run: Qt's event loop runs inside GLib's, and
-# LeakSanitizer drops a leak when any frame of its stack matches. Each test keeps its own
-# unwinding (the Wayland tests record whole stacks, the others fast ones, which end at the first
-# library built without frame pointers), so a list must match in both. The lists, one file each,
-# lie beside this file.
+# A list names the functions that keep the memory or start what keeps it, never a library or a
+# function under which the game's handlers run: Qt's event loop runs inside GLib's, and
+# LeakSanitizer drops a leak when any frame of its stack matches. Such a function lies deep in
+# the stack, below the libraries' unnamed inner functions, so a test with lists records whole
+# stacks (fast unwinding ends at the first library built without frame pointers). The lists, one
+# file each, lie beside this file.
 set(TARVELIN_FREMDE_LECKS_ORDNER ${CMAKE_CURRENT_LIST_DIR})
 
-# Which lists the tests on each kind of display get, and what else they need for the leak check.
-# leckprobe runs with the same, to show that the game's own leaks still come through.
+# Which lists the tests on each kind of display get. leckprobe runs with the same, to show that
+# the game's own leaks still come through.
 set(TARVELIN_FREMDE_LECKS_offscreen "")
 set(TARVELIN_FREMDE_LECKS_x "")
-set(TARVELIN_FREMDE_LECKS_gtk "")
+set(TARVELIN_FREMDE_LECKS_gtk gtk_thema)
 set(TARVELIN_FREMDE_LECKS_wayland qt_wayland)
-# GTK's accessibility bridge, which gtk_init starts, keeps two names it copies to the end; the
-# tests have no session bus for it to speak to anyway. Its leak has only GLib's g_malloc on a fast
-# stack, nothing of the bridge to name (farbschema_hell, farbschema_dunkel, xvfb_dunkel; Debian 12,
-# Qt 6.4).
-set(TARVELIN_FREMDE_LECKS_gtk_UMGEBUNG NO_AT_BRIDGE=1)
 
 # tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
-# the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions.
+# the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions,
+# and whole stacks.
 function(tarvelin_fremde_lecks anzeige)
   if(NOT TARVELIN_SANITIZE)
     return()
@@ -42,6 +38,6 @@ function(tarvelin_fremde_lecks anzeige)
   endforeach()
   set(ziel ${CMAKE_BINARY_DIR}/fremde_lecks/${anzeige}.supp)
   file(WRITE ${ziel} "${inhalt}")
-  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${ziel}"
-                                                        ${TARVELIN_FREMDE_LECKS_${anzeige}_UMGEBUNG})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
+               "LSAN_OPTIONS=suppressions=${ziel}:fast_unwind_on_malloc=0")
 endfunction()
