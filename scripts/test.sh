@@ -26,8 +26,9 @@ ctest --test-dir build --output-on-failure --no-tests=error -j2
 # fewer games there: each is many times slower, and the leak check at exit does not need more.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELIN_SANITIZE=ON -DTARVELIN_BENCH=OFF -DTARVELIN_WERROR=ON
 cmake --build build-asan
-# What GTK, Mesa, fontconfig and Wayland keep to the end is theirs, not the game's.
+# What GTK, Mesa, fontconfig and Wayland keep to the end is theirs, not the game's: the tests that
+# start them get their lists from ctest (tests/leckpruefung/fremde_lecks.cmake); the others get
+# none, and leckprobe shows that a leak in an event handler is still reported beside those lists.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions=$PWD/tests/fremde_lecks.supp \
   TARVELIN_DAUERLAUF_SPIELE=30 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j2
