@@ -14,14 +14,14 @@ set(TARVELIN_FREMDE_LECKS_ORDNER ${CMAKE_CURRENT_LIST_DIR})
 
 # Which lists the tests on each kind of display get. leckprobe runs with the same, to show that
 # the game's own leaks still come through.
-set(TARVELIN_FREMDE_LECKS_offscreen "")
-set(TARVELIN_FREMDE_LECKS_x "")
-set(TARVELIN_FREMDE_LECKS_gtk gtk_thema)
+set(TARVELIN_FREMDE_LECKS_offscreen fontconfig)
+set(TARVELIN_FREMDE_LECKS_x fontconfig)
+set(TARVELIN_FREMDE_LECKS_gtk gtk_thema fontconfig)
 set(TARVELIN_FREMDE_LECKS_wayland qt_wayland)
 
 # tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
 # the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions,
-# and whole stacks.
+# and whole stacks, deep enough to reach the function that reads fontconfig's nested files.
 function(tarvelin_fremde_lecks anzeige)
   if(NOT TARVELIN_SANITIZE)
     return()
@@ -39,5 +39,5 @@ function(tarvelin_fremde_lecks anzeige)
   set(ziel ${CMAKE_BINARY_DIR}/fremde_lecks/${anzeige}.supp)
   file(WRITE ${ziel} "${inhalt}")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
-               "LSAN_OPTIONS=suppressions=${ziel}:fast_unwind_on_malloc=0")
+               "LSAN_OPTIONS=suppressions=${ziel}:fast_unwind_on_malloc=0:malloc_context_size=64")
 endfunction()
