@@ -10,14 +10,6 @@
 # the stack, below the libraries' unnamed inner functions, so a test with lists records whole
 # stacks (fast unwinding ends at the first library built without frame pointers). The lists, one
 # file each, lie beside this file.
-set(TARVELIN_FREMDE_LECKS_ORDNER ${CMAKE_CURRENT_LIST_DIR})
-
-# Which lists the tests on each kind of display get. leckprobe runs with the same, to show that
-# the game's own leaks still come through.
-set(TARVELIN_FREMDE_LECKS_offscreen fontconfig)
-set(TARVELIN_FREMDE_LECKS_x fontconfig)
-set(TARVELIN_FREMDE_LECKS_gtk gtk_thema fontconfig)
-set(TARVELIN_FREMDE_LECKS_wayland qt_wayland)
 
 # tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
 # the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions,
@@ -26,12 +18,18 @@ function(tarvelin_fremde_lecks anzeige)
   if(NOT TARVELIN_SANITIZE)
     return()
   endif()
-  if(NOT DEFINED TARVELIN_FREMDE_LECKS_${anzeige})
+  # Which lists the tests on each kind of display get. leckprobe runs with the same, to show
+  # that the game's own leaks still come through.
+  set(listen_offscreen fontconfig)
+  set(listen_x fontconfig)
+  set(listen_gtk gtk_thema fontconfig)
+  set(listen_wayland qt_wayland)
+  if(NOT DEFINED listen_${anzeige})
     message(FATAL_ERROR "no leak lists for the display '${anzeige}'")
   endif()
   set(inhalt "")
-  foreach(liste IN LISTS TARVELIN_FREMDE_LECKS_${anzeige})
-    set(datei ${TARVELIN_FREMDE_LECKS_ORDNER}/${liste}.supp)
+  foreach(liste IN LISTS listen_${anzeige})
+    set(datei ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${liste}.supp)
     file(READ ${datei} text)
     string(APPEND inhalt "${text}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${datei})
