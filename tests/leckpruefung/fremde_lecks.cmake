@@ -10,28 +10,26 @@
 # the stack, below the libraries' unnamed inner functions, so a test with lists records whole
 # stacks (fast unwinding ends at the first library built without frame pointers). The lists, one
 # file each, lie beside this file.
-set(TARVELIN_FREMDE_LECKS_ORDNER ${CMAKE_CURRENT_LIST_DIR})
-
-# Which lists the tests on each kind of display get. leckprobe runs with the same, to show that
-# the game's own leaks still come through.
-set(TARVELIN_FREMDE_LECKS_offscreen "")
-set(TARVELIN_FREMDE_LECKS_x "")
-set(TARVELIN_FREMDE_LECKS_gtk gtk_thema)
-set(TARVELIN_FREMDE_LECKS_wayland qt_wayland)
 
 # tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
 # the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions,
-# and whole stacks.
+# and whole stacks, deep enough to reach the function that reads fontconfig's nested files.
 function(tarvelin_fremde_lecks anzeige)
   if(NOT TARVELIN_SANITIZE)
     return()
   endif()
-  if(NOT DEFINED TARVELIN_FREMDE_LECKS_${anzeige})
+  # Which lists the tests on each kind of display get. leckprobe runs with the same, to show
+  # that the game's own leaks still come through.
+  set(listen_offscreen fontconfig)
+  set(listen_x fontconfig)
+  set(listen_gtk gtk_thema fontconfig)
+  set(listen_wayland qt_wayland)
+  if(NOT DEFINED listen_${anzeige})
     message(FATAL_ERROR "no leak lists for the display '${anzeige}'")
   endif()
   set(inhalt "")
-  foreach(liste IN LISTS TARVELIN_FREMDE_LECKS_${anzeige})
-    set(datei ${TARVELIN_FREMDE_LECKS_ORDNER}/${liste}.supp)
+  foreach(liste IN LISTS listen_${anzeige})
+    set(datei ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${liste}.supp)
     file(READ ${datei} text)
     string(APPEND inhalt "${text}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${datei})
@@ -39,5 +37,5 @@ function(tarvelin_fremde_lecks anzeige)
   set(ziel ${CMAKE_BINARY_DIR}/fremde_lecks/${anzeige}.supp)
   file(WRITE ${ziel} "${inhalt}")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
-               "LSAN_OPTIONS=suppressions=${ziel}:fast_unwind_on_malloc=0")
+               "LSAN_OPTIONS=suppressions=${ziel}:fast_unwind_on_malloc=0:malloc_context_size=64")
 endfunction()

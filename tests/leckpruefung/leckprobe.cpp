@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
 
@@ -27,12 +28,16 @@ char* volatile zuletzt_verloren = nullptr;
 }
 
 class Leckprobe : public QWidget {
-  protected:
+  public:
     // The timer starts once the platform has drawn the window, so that its plugin has done its
-    // work by then (connection, buffers, theme) as it has when a player clicks.
-    void paintEvent(QPaintEvent* /*ereignis*/) override {
+    // work by then (connection, buffers, theme) as it has when a player clicks; a compositor that
+    // never asks for a picture only delays it.
+    void starte_Zeitgeber() {
         if (zeitgeber == 0) zeitgeber = startTimer(20);
     }
+
+  protected:
+    void paintEvent(QPaintEvent* /*ereignis*/) override { starte_Zeitgeber(); }
 
     void timerEvent(QTimerEvent* ereignis) override {
         if (ereignis->timerId() != zeitgeber) return;
@@ -54,5 +59,6 @@ int main(int argc, char** argv) {
     Leckprobe fenster;
     fenster.resize(320, 200);
     fenster.show();
+    QTimer::singleShot(5000, &fenster, [&fenster] { fenster.starte_Zeitgeber(); });
     return QApplication::exec();
 }
