@@ -74,12 +74,15 @@ wiederholte_linien() {  # $1: picture of the board only, $2: grey level of the b
   done | awk '$2 > 0 { n++; if ($1 == 0) g++ } END { printf "%.3f\n", (n > 0 ? g / n : 0) }'
 }
 
-# Whether every one of the 16 × 9 cells carries ink: its mean differs from the backdrop.
+# Whether every one of the 16 × 9 cells carries ink: its mean differs from the backdrop. Counts
+# the cells with ink, so that a picture it cannot read counts as not drawn. ImageMagick 6 writes
+# a grey pixel as (g,g,g), 7 as (g): the first number is taken.
 alle_zellen_gemalt() {  # $1: picture of the board only, $2: grey level of the backdrop
-  local leer
-  leer=$(convert "$1" -scale '16x9!' -colorspace gray -depth 8 txt:- | tail -n +2 |
-    grep -oE '\(([0-9]+),' | tr -d '(,' | awk -v h="$2" '($1 - h) ^ 2 < 16' | wc -l)
-  [[ $leer -eq 0 ]]
+  local gemalt
+  gemalt=$(convert "$1" -scale '16x9!' -colorspace gray -depth 8 txt:- | tail -n +2 |
+    sed -E 's/^[^(]*\(([0-9]+).*/\1/' | awk -v h="$2" '($1 - h) ^ 2 >= 16 { n++ } END { print n + 0 }') ||
+    true
+  [[ ${gemalt:-0} -eq 144 ]]
 }
 
 # The grey level (0–255) of one pixel.

@@ -62,7 +62,7 @@ starte() {
   id=$(hauptfenster 60) || { cat "$tmp/out"; fail "$name: no game window"; }
   foto="$tmp/foto_$name.png" brett="$tmp/brett_$name.png"
   bild_stetig "$foto" brett_gemalt -- fensterbild "$id"
-  brett_gemalt "$foto"  # the figures of the picture that stayed
+  brett_gemalt "$foto" || fail "$name: the settled picture lost its board"  # its figures
 }
 
 # The small board at scale 1, on a screen of 1280 × 720: the reference.

@@ -73,7 +73,7 @@ starte_spiel() {
     alle_zellen_gemalt "$brett" "$grund"
   }
   bild_stetig "$foto" gemalt -- bildschirmfoto
-  gemalt "$foto"  # the figures of the picture that stayed
+  gemalt "$foto" || fail "scale $s: the settled picture lost its board"  # its figures
   kill -0 "$pid" || fail "the game ended by itself"
   wayland_titel_pruefen "$log"
   [[ $gb -eq $breite ]] || fail "scale $s: window width $gb, expected $breite"
