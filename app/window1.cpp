@@ -4,12 +4,16 @@
 
 #include "window1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,7 +24,9 @@
 #include "mainmenubar.h"
 #include "resources/bilder.h"
 #include "resources/klang.h"
+#include "rules/ansage.h"
 #include "view/kachel_malen.h"
+#include "view/zellenzugang.h"
 #include "zeichensatz.h"
 
 namespace tarvelin {
@@ -55,10 +61,14 @@ Window1::Window1(QWidget* parent)
     setze_Fensterbreite(1331);
     setze_Fensterhöhe(1006);
 
+    Brettzugang_einrichten();
     brett_.für_alle([this](Kachelfläche& c) {
         c.setze_Handler(
             [this](Kachelfläche& k, QPainter& g) { Canvas_Paint(k.zeile(), k, g); },
             [this](Kachelfläche& k, int x, int y) { return Canvas_MouseDown(k.zeile(), k, x, y); });
+        c.setze_Inhaltsquelle([this](const Kachelfläche& k) {
+            return feld_.spielstein[k.index() + 16 * (k.zeile() - 1)];
+        });
     });
 }
 
@@ -95,6 +105,16 @@ void Window1::baue_Steuerelemente() {
     // Quit is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, pushButton2_, [this] { pushButton2_->click(); });
+    // F10 opens the menu bar, as on the other desktops' programs; Qt itself gives only Alt.
+    auto* menü = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menü, &QShortcut::activated, this, [this] {
+        const QList<QAction*> einträge = menuBar()->actions();
+        for (QAction* a : einträge)
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
 }
 
 bool Window1::Event_Open() {
@@ -155,6 +175,7 @@ void Window1::PushButton1_Action() {
     ausführen(neues_Spiel(feld_));
     aktivieren();
     Neu_zeichnen();
+    brett_.für_alle([](Kachelfläche& c) { c.Inhalt_geändert(); });
 }
 
 void Window1::PushButton2_Action() { QCoreApplication::exit(0); }
@@ -198,7 +219,10 @@ void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
 }
 
 bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
-    ausführen(klick(feld_, canvas.index() + 1, zeile));
+    const Effekte effekte = klick(feld_, canvas.index() + 1, zeile);
+    // Told before the effects: the last pair's news must not wait behind the win dialog.
+    sage_an(Ansage(effekte));
+    ausführen(effekte);
     return false;
 }
 
@@ -209,7 +233,8 @@ void Window1::ausführen(const Effekte& effekte) {
 void Window1::ausführen(const Effekt& e) {
     switch (e.art) {
         case Effekt::Art::markiert:
-            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))->setze_Hintergrund(Grau(), true);
+            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))
+                ->setze_Hintergrund(Grau(), true);
             break;
         case Effekt::Art::freigegeben:
             Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))
@@ -219,13 +244,18 @@ void Window1::ausführen(const Effekt& e) {
             Kachelfläche* c = Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1));
             c->setEnabled(false);
             c->repaint();
+            c->Inhalt_geändert();
             break;
         }
         case Effekt::Art::Ton:
             spiele(e.ton == Ton::Glass ? Glass() : e.ton == Ton::Basso ? Basso() : Fanfare());
             break;
-        case Effekt::Art::Zähler: label1_->setText(QString::fromStdString(e.text)); break;
-        case Effekt::Art::gewonnen: gewonnen(); break;
+        case Effekt::Art::Zähler:
+            label1_->setText(QString::fromStdString(e.text));
+            break;
+        case Effekt::Art::gewonnen:
+            gewonnen();
+            break;
     }
 }
 
@@ -234,13 +264,30 @@ void Window1::spiele(Klang* klang) {
     if (snd_) snd_->play();
 }
 
-// The board is cleared: congratulate, and only once the dialog is closed deal anew.
-void Window1::gewonnen() {
-    ::Window3()->exec();
-    PushButton1_Action();
+// A screen reader hears how a move ended. Before Qt 6.8 there are no announcements: there the
+// cells' names and the counter's name, which follow the board, tell it.
+void Window1::sage_an(const std::string& ansage) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (ansage.empty() || !QAccessible::isActive()) return;
+    QAccessibleAnnouncementEvent ereignis(label1_, QString::fromStdString(ansage));
+    QAccessible::updateAccessibility(&ereignis);
+#else
+    (void)ansage;
+#endif
 }
 
-void Window1::Event_ScaleFactorChanged() { Neu_zeichnen(); }
+// The board is cleared: congratulate, and only once the dialog is closed deal anew. The focus
+// goes back where it was, so that a player on the keyboard plays on.
+void Window1::gewonnen() {
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    ::Window3()->exec();
+    PushButton1_Action();
+    if (fokus) fokus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Window1::Event_ScaleFactorChanged() {
+    Neu_zeichnen();
+}
 
 bool Window1::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
@@ -278,17 +325,41 @@ QAction* Window1::Menüeintrag(const char* name) const {
     return leiste ? leiste->Eintrag(QString::fromUtf8(name)) : nullptr;
 }
 
-QAction* Window1::ÜberTarvelinMenu() const { return Menüeintrag("ÜberTarvelinMenu"); }
-QAction* Window1::FileMenu() const { return Menüeintrag("FileMenu"); }
-QAction* Window1::FileQuit() const { return Menüeintrag("FileQuit"); }
-QAction* Window1::EditMenu() const { return Menüeintrag("EditMenu"); }
-QAction* Window1::EditUndo() const { return Menüeintrag("EditUndo"); }
-QAction* Window1::EditSeparator1() const { return Menüeintrag("EditSeparator1"); }
-QAction* Window1::EditCut() const { return Menüeintrag("EditCut"); }
-QAction* Window1::EditCopy() const { return Menüeintrag("EditCopy"); }
-QAction* Window1::EditPaste() const { return Menüeintrag("EditPaste"); }
-QAction* Window1::EditClear() const { return Menüeintrag("EditClear"); }
-QAction* Window1::EditSeparator2() const { return Menüeintrag("EditSeparator2"); }
-QAction* Window1::EditSelectAll() const { return Menüeintrag("EditSelectAll"); }
+QAction* Window1::ÜberTarvelinMenu() const {
+    return Menüeintrag("ÜberTarvelinMenu");
+}
+QAction* Window1::FileMenu() const {
+    return Menüeintrag("FileMenu");
+}
+QAction* Window1::FileQuit() const {
+    return Menüeintrag("FileQuit");
+}
+QAction* Window1::EditMenu() const {
+    return Menüeintrag("EditMenu");
+}
+QAction* Window1::EditUndo() const {
+    return Menüeintrag("EditUndo");
+}
+QAction* Window1::EditSeparator1() const {
+    return Menüeintrag("EditSeparator1");
+}
+QAction* Window1::EditCut() const {
+    return Menüeintrag("EditCut");
+}
+QAction* Window1::EditCopy() const {
+    return Menüeintrag("EditCopy");
+}
+QAction* Window1::EditPaste() const {
+    return Menüeintrag("EditPaste");
+}
+QAction* Window1::EditClear() const {
+    return Menüeintrag("EditClear");
+}
+QAction* Window1::EditSeparator2() const {
+    return Menüeintrag("EditSeparator2");
+}
+QAction* Window1::EditSelectAll() const {
+    return Menüeintrag("EditSelectAll");
+}
 
 }  // namespace tarvelin
