@@ -17,40 +17,26 @@ mit_kern=no
 [[ ${1:-} == alle ]] && mit_kern=yes
 scripts/deps.sh build bench
 
-build=build-bench
+build="build-bench"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_BENCH=ON >/dev/null
 cmake --build "$build" --target tarvelin2 tarvelin_ton boden startmessung fenster_bench core_bench
 
-tmp=$(mktemp -d)
-xvfb_pids=()
-aufraeumen() {
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
+# shellcheck source=tests/lib/x.sh
+source tests/lib/x.sh
+# shellcheck source=tests/lib/sitzungsbus.sh
+source tests/lib/sitzungsbus.sh
+# shellcheck source=tests/lib/spielbaum.sh
+source tests/lib/spielbaum.sh
 
 # A private runtime folder and home: nothing from an earlier run or another program leaks in.
 mkdir -m 700 "$tmp/laufzeit" "$tmp/heim"
 export XDG_RUNTIME_DIR=$tmp/laufzeit HOME=$tmp/heim XDG_CONFIG_HOME=$tmp/heim/.config
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-# Starts an X server of the given size that picks a free display itself, into $anzeige.
-starte_xvfb() {
-  local datei=$tmp/display.$1
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$datei" >/dev/null 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do [[ -s $datei ]] && break; sleep 0.05; done
-  [[ -s $datei ]] || { echo "Xvfb did not start" >&2; exit 1; }
-  anzeige=":$(cat "$datei")"
-}
-
 # The game as a player has it after its first start: the executable and the audio module in
 # bin/, beside Resources/ with the tile font already in AppFont.
 spiel=$tmp/spiel
-mkdir -p "$spiel/bin" "$spiel/Resources/AppFont"
-cp "$build/bin/tarvelin2" "$build/bin/libtarvelin_ton.so" "$spiel/bin/"
-cp -r "$build/Resources/." "$spiel/Resources/"
-mv "$spiel/Resources/Symbola.ttf" "$spiel/Resources/AppFont/Symbola.ttf"
+spielbaum "$build" "$spiel"
 
 echo "== Start-up (Xvfb 1920x1080, a session D-Bus shared by all three)"
 vergleich=()
@@ -59,17 +45,17 @@ if [[ -x /usr/games/kshisen ]]; then
 else
   echo "   (KShisen is not installed: no comparison with it; scripts/deps.sh bench installs it)"
 fi
-starte_xvfb 1920x1080
-DISPLAY=$anzeige dbus-run-session -- \
-  "$build/bin/startmessung" --läufe 10 --spiel "$spiel/bin/tarvelin2" --boden "$build/bin/boden" \
-  "${vergleich[@]}" 2> >(grep --line-buffered -v -e "^dbus-daemon" >&2)
+starte_x 1920x1080
+starte_sitzungsbus
+"$build/bin/startmessung" --läufe 10 --spiel "$spiel/bin/tarvelin2" --boden "$build/bin/boden" \
+  "${vergleich[@]}"
 
 # The window benchmarks on a screen big enough for the big board at scale factor 2 as well.
-starte_xvfb 3840x2160
+starte_x 3840x2160
 for skalierung in 1 2; do
   echo
   echo "== Redraw, size switch and click at scale factor $skalierung (Xvfb 3840x2160)"
-  DISPLAY=$anzeige QT_SCALE_FACTOR=$skalierung DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+  QT_SCALE_FACTOR=$skalierung DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
     "$build/bin/fenster_bench" --benchmark_min_time=0.5 2>&1 |
     grep -v -e 'propagateSizeHints' -e 'PulseAudioService'
 done

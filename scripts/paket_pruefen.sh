@@ -59,10 +59,13 @@ fi
 
 echo "== a player's machine: apt installs the package without recommends, a user plays, autopkgtest"
 # What autopkgtest reads of the sources, without what a build in place left in debian/.
-mkdir -p "$work/inhalt/quellen/debian" "$work/inhalt/quellen/packaging"
+# The tests take their shared steps from tests/lib and the game's title from VERSION.
+mkdir -p "$work/inhalt/quellen/debian" "$work/inhalt/quellen/packaging" "$work/inhalt/quellen/tests"
 cp "$deb" "$work/inhalt/tarvelin2.deb"
 cp -r debian/control debian/changelog debian/copyright debian/source debian/tests "$work/inhalt/quellen/debian/"
 cp -r packaging/tests "$work/inhalt/quellen/packaging/"
+cp -r tests/lib "$work/inhalt/quellen/tests/"
+cp VERSION "$work/inhalt/quellen/"
 mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
     --customize-hook='mkdir "$1/tmp/inhalt"' \
     --customize-hook="sync-in $work/inhalt /tmp/inhalt" \

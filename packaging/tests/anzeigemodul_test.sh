@@ -10,6 +10,7 @@
 # says that there is none. A plugin is taken away by a qt.conf beside a copy of the game that
 # leads Qt to a plugin folder holding all of Qt's plugins but that one.
 # Usage: anzeigemodul_test.sh BUILD_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 build=$1
 
@@ -45,7 +46,7 @@ missing() { echo "tarvelin2: Das Qt-Anzeigemodul „$1“ fehlt - bitte das Pake
 brings() {
     local owner
     owner=$(dpkg-query -S "$2" | cut -d: -f1)
-    [[ $owner == "$1" ]] || dpkg-query -W -f='${Depends}' "$1" | grep -qE "(^|, )$owner[ ,]|(^|, )$owner\$"
+    [[ $owner == "$1" ]] || dpkg-query -W -f='${Depends}' "$1" | grep -qE "(^|, )${owner}[ ,]|(^|, )${owner}\$"
 }
 for entry in "qt6-wayland $wayland_plugin" "libqt6gui6 $qt_plugins/platforms/libqxcb.so"; do
     # shellcheck disable=SC2086  # package and file

@@ -8,6 +8,7 @@
 # instead of the installed package: every test that debian/tests/control lists, each on its own
 # X server. scripts/paket_pruefen.sh runs them with autopkgtest on the built package.
 # Usage: autopkgtests_test.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 build=$1
 cd "$2" || exit 2

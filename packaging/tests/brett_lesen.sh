@@ -6,6 +6,8 @@
 # Reading the game's window from screenshots, as a player sees it, and playing through the real
 # window: where the board lies, which cell holds which tile, a pair to take, the counter. Sourced
 # after gemeinsam.sh. Made for the big board, which a 1920x1080 screen gets.
+# shellcheck source=tests/lib/bildmass.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/bildmass.sh"
 
 readonly TILE_WIDTH=76 TILE_HEIGHT=100
 readonly CONTENT_WIDTH=1256 CONTENT_HEIGHT=980 # the window below its menu bar
@@ -13,7 +15,7 @@ readonly COUNTER_LEFT=1123 COUNTER_TOP=940 COUNTER_WIDTH=100 COUNTER_HEIGHT=20
 readonly EMPTY_MOST_COLOURS=3 # an empty cell shows the window behind; a tile, an antialiased glyph
 
 window_size() {
-    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
+    fenstergroesse "$1"
 }
 
 # Sets menu_bar, the height of the menu bar above the window's content, and fails unless the
@@ -27,10 +29,22 @@ measure_window() {
         fail "the window is $height high: no menu bar above a content of $CONTENT_HEIGHT"
 }
 
-# A screenshot of the window alone, once its last clicks are drawn.
+# A screenshot of the window alone, once it has settled: screenshot WINDOW FILE [BEFORE]. With
+# BEFORE, a picture taken before the last clicks, it waits until the clicks show; without, until
+# every cell of the board is drawn.
 screenshot() {
-    sleep 0.5
-    import -window "$1" "$2"
+    if [[ -n ${3:-} ]]; then
+        bild_stetig "$2" anders_als "$3" -- fensterbild "$1"
+    else
+        bild_stetig "$2" board_drawn -- fensterbild "$1"
+    fi
+}
+
+# Every one of the 144 cells differs from the window's backdrop, just inside the content area.
+board_drawn() {
+    convert "$1" -crop "$((16 * TILE_WIDTH))x$((9 * TILE_HEIGHT))+20+$((menu_bar + 20))" +repage \
+        "$1.brett.png"
+    alle_zellen_gemalt "$1.brett.png" "$(grau_bei "$1" 5 $((menu_bar + 5)))"
 }
 
 # The 144 cells of a screenshot in reading order, one a line: "column row colours signature".

@@ -10,6 +10,7 @@
 # dependencies that bring every library the game links and the font; lintian without an error or
 # a warning; and the unpacked tree starts at once, from the command and from the menu entry.
 # Usage: debianpaket_test.sh SOURCE_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 source_dir=$1
 app_id=de.tarvelin.Tarvelin2
@@ -43,10 +44,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == tarvelin2 ]] || fail "the package is not named tarvelin2"
 [[ $(field Section) == games && $(field Priority) == optional ]] ||
     fail "section '$(field Section)', priority '$(field Priority)' instead of games, optional"
-# The version is the one the game shows in its title.
+# The version is VERSION's, which the game shows in its title (checked below, when it starts).
 version=$(field Version)
-[[ "Tarvelin2 - Version Beta $version / 30.10.2022" =~ $MAIN_TITLE ]] ||
-    fail "version $version is not the one in the window title"
+[[ $version == "$SPIEL_VERSION" ]] || fail "the package's version is $version, VERSION's $SPIEL_VERSION"
 echo "ok: dpkg-buildpackage made tarvelin2 $version, section games, in a copy of the sources"
 
 # The file list, one entry a line as "PATH" or "PATH -> TARGET", with the kind in front.

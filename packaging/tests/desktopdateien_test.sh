@@ -8,6 +8,7 @@
 # desktop entry and the metainfo pass their validators and point at each other, at the game and
 # at an icon, and every icon has the size its folder promises.
 # Usage: desktopdateien_test.sh BUILD_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 build=$1
 prefix=$scratch/prefix
@@ -26,8 +27,9 @@ echo "ok: desktop-file-validate accepts the desktop entry"
 # element that 1.0 asks for in place of developer_name, and calls it an unknown tag.
 known_info='^ *I: [^ ]+: unknown-tag developer$'
 if ! report=$(appstreamcli validate-tree --no-net --strict "$prefix" 2>&1); then
-    grep -qE "$known_info" <<<"$report" && ! grep -E '^ *[EWI]: ' <<<"$report" | grep -qvE "$known_info" ||
+    if ! grep -qE "$known_info" <<<"$report" || grep -E '^ *[EWI]: ' <<<"$report" | grep -qvE "$known_info"; then
         fail "appstreamcli rejects the tree: $report"
+    fi
 fi
 echo "ok: appstreamcli accepts the metainfo and its link to the desktop entry"
 

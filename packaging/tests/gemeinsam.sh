@@ -5,32 +5,22 @@
 # shellcheck shell=bash
 # Shared steps of the install and package tests, sourced by each of them: a scratch folder that
 # is removed at the end, a private X server, and starting the game from a tree and ending it the
-# way a player does.
+# way a player does. The main window is known by its title, which VERSION gives.
 
 set -euo pipefail
+# shellcheck source=tests/lib/x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/x.sh"
+# shellcheck source=tests/lib/bild.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/bild.sh"
 
-readonly MAIN_TITLE='^Tarvelin2 - Version Beta [^ ]+ / [0-9.]+$'
-readonly MESSAGE_TITLE='^Tarvelin2$'  # the game's message boxes carry its bare name
+readonly MAIN_TITLE=$HAUPTFENSTER_ANFANG  # found by this, then its whole title compared
+readonly MESSAGE_TITLE=$MELDUNG_TITEL
 
-scratch=$(mktemp -d)
+scratch=$tmp
 chmod 755 "$scratch"  # the read-only case runs the game as another user
-xvfb_pid=""
 game_pid=""
 run_as=()  # a command prefix that starts the game as another user, when set
 run_as_owner=65534:65534  # that user, to own the game's runtime folder
-
-clean_up() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    chmod -R u+w "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap clean_up EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Lists a tree's entries with kind and size, to see whether the game changed it.
 snapshot() {
@@ -54,16 +44,7 @@ EOF
 }
 
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-        3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        [[ -s $scratch/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    DISPLAY=":$(cat "$scratch/display")"
-    export DISPLAY
+    starte_x 1920x1080
 }
 
 # A private runtime folder owned by whoever runs the game.
@@ -82,10 +63,16 @@ start_game() {
     "${run_as[@]}" env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
         XDG_RUNTIME_DIR="$runtime" HOME="$runtime" "$@" "$launcher" >"$scratch/game.log" 2>&1 &
     game_pid=$!
+    merke_prozess "$game_pid"
 }
 
 visible_window() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    sichtbares_fenster "$1"
+}
+
+# Fails unless the window $1, found as the main window, bears the title that VERSION gives.
+check_title() {
+    titel_pruefen "$(xdotool getwindowname "$1")"
 }
 
 # Waits for a visible window with a title matching $1 and prints its id. A window matching $2
@@ -94,7 +81,11 @@ await_window() {
     local wanted=$1 instead=$2 what=$3 id
     for ((i = 0; i < 300; i++)); do
         id=$(visible_window "$wanted")
-        [[ -n $id ]] && echo "$id" && return
+        if [[ -n $id ]]; then
+            [[ $wanted == "$MAIN_TITLE" ]] && check_title "$id"
+            echo "$id"
+            return
+        fi
         [[ -n $(visible_window "$instead") ]] && fail "$what: a different window came up instead"
         kill -0 "$game_pid" 2>/dev/null || fail "$what: the game ended early: $(cat "$scratch/game.log")"
         sleep 0.1
@@ -110,11 +101,7 @@ press() {
 # The game must end by itself within 15 s with exit code 0.
 expect_clean_exit() {
     local what=$1 rc=0
-    for ((i = 0; i < 150; i++)); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "$what: the game did not end"
+    warte_bis 15 prozess_beendet "$game_pid" || fail "$what: the game did not end"
     wait "$game_pid" || rc=$?
     game_pid=""
     ((rc == 0)) || fail "$what: exit code $rc: $(cat "$scratch/game.log")"

@@ -16,6 +16,7 @@
 #  4. with its recommends, apt brings qt6-wayland; apt removes and purges the package again
 #     without a trace.
 # Usage: im_frischen_system.sh PACKAGE.deb SOURCES
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 deb=$1
 sources=$2
@@ -45,6 +46,7 @@ echo "ok: apt installed the package without recommends (no qt6-wayland, no qt6-q
 useradd --create-home spieler
 run_as=(runuser -u spieler --)
 run_as_owner=spieler:spieler
+# shellcheck disable=SC2016  # the user's own PATH, as their login shell sets it
 player_path=$(runuser -l spieler -c 'printf %s "$PATH"')
 [[ :$player_path: == *:/usr/games:* ]] || fail "a user's login PATH lacks /usr/games: $player_path"
 
@@ -60,44 +62,32 @@ rc=0
 "${run_as[@]}" env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$(runtime_dir)" /usr/games/tarvelin2 \
     >"$scratch/out" 2>&1 || rc=$?
 expected='tarvelin2: Das Qt-Anzeigemodul „wayland“ fehlt - bitte das Paket qt6-wayland installieren.'
-((rc == 1)) && [[ $(cat "$scratch/out") == "$expected" ]] ||
+if ((rc != 1)) || [[ $(cat "$scratch/out") != "$expected" ]]; then
     fail "Wayland asked for without qt6-wayland: exit code $rc, \"$(cat "$scratch/out")\""
+fi
 echo "ok: Wayland asked for without qt6-wayland: \"$expected\", exit code 1"
 
 # 2. The board and a pair with its sound, as the user sees and hears them.
 apt_install --no-install-recommends imagemagick x11-utils pulseaudio pulseaudio-utils sox autopkgtest
 chmod -R a+rX "$sources"
+# shellcheck source=tests/lib/ton.sh
+source "$(dirname "$0")/../../tests/lib/ton.sh"
 sound_dir=$(runtime_dir)
-as_player_with_sound() {
-    "${run_as[@]}" env XDG_RUNTIME_DIR="$sound_dir" HOME="$sound_dir" \
-        PULSE_SERVER="unix:$sound_dir/pulse/native" DISPLAY="$DISPLAY" "$@"
-}
-# norewinds=1: without it the monitor loses the start of every new stream.
-as_player_with_sound pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
-    --load="module-null-sink sink_name=nul norewinds=1" \
-    --load="module-native-protocol-unix auth-anonymous=1" \
-    --log-target="file:$sound_dir/pa.log" </dev/null >/dev/null 2>&1 ||
-    fail "PulseAudio did not start: $(cat "$sound_dir/pa.log" 2>/dev/null)"
-for ((i = 0; i < 100; i++)); do as_player_with_sound pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-# The recorder tells its own process id, to be stopped by it.
-as_player_with_sound sh -c 'echo $$ >"$0"; exec parec -d nul.monitor --raw --format=s16le \
-    --channels=2 --rate=44100' "$sound_dir/recorder.pid" >"$scratch/ton.raw" 2>"$scratch/parec.log" &
-recorder_job=$!
-for ((i = 0; i < 50; i++)); do [[ -s $sound_dir/recorder.pid ]] && break; sleep 0.1; done
-recorder=$(cat "$sound_dir/recorder.pid")
+starte_tonserver "$sound_dir" "${run_as[@]}"
+as_player_with_sound() { ton_befehl env DISPLAY="$DISPLAY" "$@"; }
+aufnahme_starten "$scratch/ton.raw"
 (cd "$sources" && as_player_with_sound bash debian/tests/spiel-startet) | sed 's/^/    /' ||
     fail "the full board as an ordinary user"
 (cd "$sources" && as_player_with_sound bash debian/tests/paar-nehmen) | sed 's/^/    /' ||
     fail "a pair taken as an ordinary user"
-sleep 1
-kill "$recorder"
-wait "$recorder_job" || true
-peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$scratch/ton.raw" -n stat 2>&1 |
-    awk '/^Maximum amplitude/ { print $3 }')
+# The recording holds what was played, and a second after it for the sound's end.
+aufnahme_waechst "$scratch/ton.raw" 1 || fail "the recording stopped growing"
+aufnahme_beenden || fail "the recorder ended before the pair was taken"
+peak=$(sox "${TON_ROH[@]}" "$scratch/ton.raw" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }')
 awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.2) }' ||
     fail "the pair's sound was not heard: peak ${peak:-none} ($(tail -n 5 "$sound_dir/pa.log"))"
 echo "ok: the full board, a pair taken, and its sound heard (peak $peak) without recommends"
-as_player_with_sound pactl exit 2>/dev/null || true
+ton_befehl pactl exit 2>/dev/null || true
 
 # 3. The package's own tests, as autopkgtest runs them.
 autopkgtest --user=spieler --output-dir="$scratch/autopkgtest" "$sources/" "$deb" -- null \

@@ -8,6 +8,7 @@
 # every file in place, the tile font already installed, and a normal start from the tree, from a
 # symbolic link elsewhere, and from a tree the player cannot write.
 # Usage: installation_test.sh BUILD_DIR
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 build=$1
 prefix=$scratch/prefix

@@ -11,6 +11,7 @@
 # name, home folder, locale, PATH, time zone and umask, and, where the build machine has the user,
 # user and group too. Takes some minutes, needs root (disorderfs, unshare).
 # Usage: reproduzierbar.sh [SOURCE_DIR]   [BAU_NUTZER=user:group to vary the user as well]
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 source_dir=${1:-$(dirname "$0")/../..}
 ((EUID == 0)) || fail "run it as root: the file order and host name variations need it"

@@ -17,35 +17,14 @@ for werkzeug in pulseaudio pactl parec sox; do
   command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing: run scripts/deps.sh test"; exit 1; }
 done
 
-tmp=$(mktemp -d)
-pa_pid=""
-rec_pid=""
-aufraeumen() {
-  if [[ -n $rec_pid ]]; then kill "$rec_pid" 2>/dev/null || true; wait "$rec_pid" 2>/dev/null || true; fi
-  if [[ -n $pa_pid ]]; then
-    kill "$pa_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pa_pid" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
+# shellcheck source=tests/lib/ton.sh
+source "$(dirname "$0")/../lib/ton.sh"
 
 # Everything the server and its clients share lives in the test's own folder.
-mkdir -m 700 "$tmp/laufzeit" "$tmp/heim"
-export XDG_RUNTIME_DIR=$tmp/laufzeit HOME=$tmp/heim
-export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+mkdir -m 700 "$tmp/laufzeit"
+export XDG_RUNTIME_DIR=$tmp/laufzeit HOME=$tmp/laufzeit
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-unset PULSE_SINK PULSE_SOURCE
-
-# norewinds=1: without it the monitor loses the first third of a second of every new stream.
-pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
-  --load="module-null-sink sink_name=nul norewinds=1" \
-  --load="module-native-protocol-unix auth-anonymous=1" \
-  --log-target="file:$tmp/pa.log" </dev/null >/dev/null 2>&1 ||
-  { echo "PulseAudio did not start:"; cat "$tmp/pa.log" 2>/dev/null; exit 1; }
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pa_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-pactl info >/dev/null
+starte_tonserver "$XDG_RUNTIME_DIR"
 
 # Seconds from the first to the last sample louder than 1 % of full scale.
 hoerbare_laenge() {
@@ -55,25 +34,18 @@ hoerbare_laenge() {
 lauteste_probe() {
   sox "$@" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}'
 }
-roh=(-t raw -r 44100 -e signed -b 16 -c 2)
+roh=("${TON_ROH[@]}")
 
-# Records the sink while klang_abspielen plays its arguments; leaves the recording in $1.
+# Records the sink while klang_abspielen plays its arguments; leaves the recording in $1, with
+# the 0.3 s after the program's end that the end of a sound may still take to arrive.
 aufnehmen() {
-  local aufnahme=$1; shift
-  parec -d nul.monitor --raw --format=s16le --channels=2 --rate=44100 >"$aufnahme" &
-  rec_pid=$!
-  for _ in $(seq 100); do [[ -n $(pactl list short source-outputs) ]] && break; sleep 0.05; done
-  sleep 0.2
+  local aufnahme=$1
+  shift
+  aufnahme_starten "$aufnahme"
   local rc=0
   timeout 30 "$abspielen" "$@" || rc=$?
-  sleep 0.3
-  if ! kill "$rec_pid" 2>/dev/null; then
-    wait "$rec_pid" && echo "the recorder ended early" || echo "the recorder died: exit $?"
-    rec_pid=""
-    return 1
-  fi
-  wait "$rec_pid" 2>/dev/null || true
-  rec_pid=""
+  aufnahme_waechst "$aufnahme" 0.3 || { echo "the recording stopped growing"; return 1; }
+  aufnahme_beenden || return 1
   ((rc == 0)) || { echo "klang_abspielen $*: exit $rc"; return 1; }
 }
 
@@ -110,5 +82,5 @@ if ((abbrueche)); then
   fehler=1
 fi
 
-if ((fehler)); then echo "--- PulseAudio log:"; cat "$tmp/pa.log"; fi
+if ((fehler)); then echo "--- PulseAudio log:"; cat "$ton_ordner/pa.log"; fi
 exit "$fehler"

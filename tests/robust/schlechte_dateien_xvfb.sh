@@ -9,16 +9,15 @@
 # Return, and after the one restart that installing the font asks for) and Escape ends it with 0.
 # Usage: schlechte_dateien_xvfb.sh <build dir>
 build=$1
-# shellcheck source=../../packaging/tests/gemeinsam.sh
+# shellcheck source=packaging/tests/gemeinsam.sh
 source "$(dirname "$0")/../../packaging/tests/gemeinsam.sh"
+# shellcheck source=tests/lib/spielbaum.sh
+source "$(dirname "$0")/../lib/spielbaum.sh"
 
 # A game tree of its own: the executable, its audio module and the delivered files.
 neuer_Baum() {
     local baum=$scratch/$1
-    mkdir -p "$baum/bin"
-    cp "$build/bin/tarvelin2" "$build"/bin/*.so "$baum/bin/"
-    cp -r "$build/Resources" "$baum/Resources"
-    rm -rf "$baum/Resources/AppFont"
+    spielbaum "$build" "$baum" geliefert
     cp /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf "$baum/Resources/Symbola.ttf"
     echo "$baum"
 }
@@ -32,6 +31,7 @@ bis_zum_Spiel_und_Escape() {
     for ((i = 0; i < 300; i++)); do
         id=$(visible_window "$MAIN_TITLE" || true)
         if [[ -n $id ]]; then
+            check_title "$id"
             press "$id" Escape
             expect_clean_exit "$was"
             echo "ok: $was"

@@ -4,13 +4,14 @@
 
 // The main window after start-up, the three board sizes and the switches between them.
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <map>
 
-#include "app/version.h"
 #include "testfenster.h"
 
 using namespace tarvelin;
@@ -43,6 +44,24 @@ void drücke(Window1& w, const QString& knopf) {
     if (knopf == "PushButton5") w.PushButton5_Action();
 }
 
+// The main window's title as the file VERSION gives it, read and converted here rather than by
+// the build, so that a build that shows another version or writes the date otherwise is seen.
+// Empty when VERSION cannot be read or holds no version and date.
+QString Titel_aus_VERSION() {
+    QFile datei(QStringLiteral(TARVELIN_VERSION_DATEI));
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString text = QString::fromUtf8(datei.readAll());
+    const auto version =
+        QRegularExpression(QStringLiteral("^version=(\\S+)$"), QRegularExpression::MultilineOption)
+            .match(text);
+    const auto datum = QRegularExpression(QStringLiteral("^datum=(\\d{4})-(\\d{2})-(\\d{2})$"),
+                                          QRegularExpression::MultilineOption)
+                           .match(text);
+    if (!version.hasMatch() || !datum.hasMatch()) return {};
+    return QStringLiteral("Tarvelin2 - Version Beta %1 / %2.%3.%4")
+        .arg(version.captured(1), datum.captured(3), datum.captured(2), datum.captured(1));
+}
+
 std::map<Code, int> Anzahlen(const Spielfeld& feld) {
     std::map<Code, int> n;
     for (Code c : feld.spielstein) ++n[c];
@@ -70,8 +89,9 @@ void StartTest::nach_dem_Start_steht_ein_volles_Brett_bereit() {
     Meldungsprotokoll meldungen;
     auto fenster = gestartetes_Fenster();
     QVERIFY(fenster);
-    QCOMPARE(fenster->windowTitle(), QStringLiteral("Tarvelin2 - Version Beta %1 / %2")
-                                         .arg(QLatin1String(Version), QLatin1String(Versionsdatum)));
+    const QString titel = Titel_aus_VERSION();
+    QVERIFY2(!titel.isEmpty(), "VERSION names no version=… and datum=YYYY-MM-DD");
+    QCOMPARE(fenster->windowTitle(), titel);
     QVERIFY(fenster->CheckBox1()->isChecked());
     QCOMPARE(fenster->CheckBox1()->text(), QStringLiteral("Ton an"));
     QVERIFY(fenster->feld().Töne);

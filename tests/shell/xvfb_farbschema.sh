@@ -10,15 +10,8 @@
 # Usage: xvfb_farbschema.sh <farbschema_test> <hell|dunkel>
 set -euo pipefail
 test=$1 thema=$2
-tmp=$(mktemp -d)
-xpid=""
-aufraeumen() {
-  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/lib/x.sh
+source "$(dirname "$0")/../lib/x.sh"
 
 ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
   fail "Qt's GTK platform theme is missing (package qt6-gtk-platformtheme)"
@@ -32,10 +25,5 @@ export XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexisten
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
-[[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(cat "$tmp/display")
-
+starte_x 1920x1080
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$gtk_thema "$test"

@@ -8,11 +8,11 @@
 # fractional scales, at scale 1, 1.25 and 1.5 of a 1920 × 1080 output and at 2 of a
 # 3840 × 2160 one. For each: the board size chosen from the output's logical area, the window's
 # logical size, the buffer's size, and from a screenshot that the board is sized right (its ink
-# equals that of the same board at scale 1) and crisp (its share of steep steps is at least
-# half that of the scale-1 board; the scale-1 board magnified smoothly, as a compositor shows a
-# client that draws at a lower scale, must fail the same check). Last, a scale change while the
-# game runs. The screenshots come from grim (wlroots' screencopy): it copies the output's
-# pixels as the compositor shows them, scaling included, which the game's own grab never sees.
+# equals that of the same board at scale 1) and crisp (tests/lib/schaerfe.sh: the scale-1 board
+# enlarged smoothly, as a compositor shows a client that draws at a lower scale, and enlarged by
+# repeating pixels must both fail the same check). Last, a scale change while the game runs.
+# The screenshots come from grim (wlroots' screencopy): it copies the output's pixels as the
+# compositor shows them, scaling included, which the game's own grab never sees.
 #
 # Qt 6.5 and later speak wp_fractional_scale_v1: the window draws at 1.25 or 1.5 into a buffer
 # of its logical size times the scale, shown by the compositor pixel for pixel. Qt 6.4 has no
@@ -23,10 +23,17 @@
 # Usage: sway_skalierung.sh <build dir> <folder for the screenshots> <Qt version>
 set -euo pipefail
 build=$1 shots=$2 qt_version=$3
-# shellcheck source=tests/wayland/gemeinsam.sh
-source "$(dirname "$0")/gemeinsam.sh"
-# shellcheck source=tests/shell/bildmass.sh
-source "$(dirname "$0")/../shell/bildmass.sh"
+lib="$(dirname "$0")/../lib"
+# shellcheck source=tests/lib/wayland.sh
+source "$lib/wayland.sh"
+# shellcheck source=tests/lib/spielbaum.sh
+source "$lib/spielbaum.sh"
+# shellcheck source=tests/lib/bild.sh
+source "$lib/bild.sh"
+# shellcheck source=tests/lib/schaerfe.sh
+source "$lib/schaerfe.sh"
+spielbaum "$build" "$tmp/spiel"
+spiel=$tmp/spiel/bin/tarvelin2
 mkdir -p "$shots"
 
 for programm in sway grim swaymsg; do
@@ -35,9 +42,6 @@ done
 IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
 bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))
 
-# The last request or event of the given kind in a WAYLAND_DEBUG=client log, its arguments only.
-letzte() { grep -oE "\.$2\([^)]*\)" "$1" | tail -n1 | sed -E 's/.*\((.*)\)/\1/' || true; }
-rund() { awk "BEGIN { printf \"%d\\n\", ($1) + 0.5 }"; }  # an expression, rounded
 
 # The whole output as sway shows it, cut to what is not desktop: the window, in device pixels.
 bildschirmfoto() {  # $1: file to write
@@ -54,28 +58,24 @@ starte_spiel() {
   QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=client \
     "$spiel" >"$log" 2>&1 &
   pid=$!
-  pids+=("$pid")
+  merke_prozess "$pid"
   warte_bis 60 grep -qsE 'wl_surface[@#][0-9]+\.commit' "$log" || { cat "$log"; fail "no surface committed"; }
-  local vorher="" jetzt=""
-  gut() {
+  gemalt() {
     # The window's geometry is known once the game has sent it, which may come after the first
     # commit of another surface (the cursor's), the later the slower the build.
-    IFS=', ' read -r _ _ gb gh <<<"$(letzte "$log" set_window_geometry)"
+    IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$log" set_window_geometry)"
     [[ -n $gb && -n $gh ]] || return 1
     menue=$((gh - hoehe))
-    bildschirmfoto "$foto" || return 1
-    IFS=', ' read -r _ bb bh _ <<<"$(letzte "$log" create_buffer | sed 's/new id [^,]*, //')"
-    convert "$foto" -crop "$(rund "16 * $kb * $s")x$(rund "9 * $kh * $s")+$(rund "20 * $s")+$(rund "($menue + 20) * $s")" \
+    IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$log" create_buffer | sed 's/new id [^,]*, //')"
+    convert "$1" -crop "$(rund "16 * $kb * $s")x$(rund "9 * $kh * $s")+$(rund "20 * $s")+$(rund "($menue + 20) * $s")" \
       +repage "$brett" 2>/dev/null || return 1
-    grund=$(grau_bei "$foto" "$(rund "5 * $s")" "$(rund "($menue + 5) * $s")" 2>/dev/null) || return 1
-    alle_zellen_gemalt "$brett" "$grund" || return 1
-    jetzt=$(identify -format '%#' "$foto")
-    [[ $jetzt == "$vorher" ]] && return 0
-    vorher=$jetzt
-    return 1
+    grund=$(grau_bei "$1" "$(rund "5 * $s")" "$(rund "($menue + 5) * $s")" 2>/dev/null) || return 1
+    alle_zellen_gemalt "$brett" "$grund"
   }
-  warte_bis 120 gut || fail "scale $s: the window never showed the whole board steadily"
+  bild_stetig "$foto" gemalt -- bildschirmfoto
+  gemalt "$foto"  # the figures of the picture that stayed
   kill -0 "$pid" || fail "the game ended by itself"
+  wayland_titel_pruefen "$log"
   [[ $gb -eq $breite ]] || fail "scale $s: window width $gb, expected $breite"
   ((menue > 0 && menue < 60)) || fail "scale $s: window height $gh, expected $hoehe plus a menu bar"
 }
@@ -85,9 +85,9 @@ starte_spiel() {
 # at which the game draws. Prints the scale the game draws at.
 zeichenmassstab() {  # $1: the output's scale
   local s=$1 puffer_skala bruch ziel
-  puffer_skala=$(letzte "$log" set_buffer_scale); puffer_skala=${puffer_skala:-1}
-  bruch=$(letzte "$log" preferred_scale)
-  ziel=$(letzte "$log" set_destination)
+  puffer_skala=$(letzte_anfrage "$log" set_buffer_scale); puffer_skala=${puffer_skala:-1}
+  bruch=$(letzte_anfrage "$log" preferred_scale)
+  ziel=$(letzte_anfrage "$log" set_destination)
   echo "  protocol: buffer scale $puffer_skala, preferred fractional scale ${bruch:-none}/120," \
     "viewport destination ${ziel:-none}" >&2
   if ((bruchteile)); then
@@ -112,7 +112,7 @@ faelle=(
   "1920x1080 1.5 klein 648 530 38 50"
   "3840x2160 2 gross 1256 980 76 100"
 )
-declare -A bezug_tinte bezug_stufen
+declare -A bezug_tinte bezug_stufen bezug_grund
 bericht=()
 for fall in "${faelle[@]}"; do
   read -r ausgabe s name breite hoehe kb kh <<<"$fall"
@@ -125,9 +125,10 @@ for fall in "${faelle[@]}"; do
     starte_spiel 1 "$breite" "$hoehe" "$kb" "$kh" "${name}_s1"
     bezug_tinte[$name]=$(tinte "$brett" "$grund")
     bezug_stufen[$name]=$(steile_stufen "$brett")
+    bezug_grund[$name]=$grund
     cp "$brett" "$tmp/bezug_$name.png"
     echo "scale 1, output ${logisch_b}x$logisch_h: board $name, ink ${bezug_tinte[$name]}, steep steps ${bezug_stufen[$name]}"
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    beende_prozess "$pid"
   fi
   [[ $s == 1 ]] && { bericht+=("1 ${gb}x$gh ${bb}x$bh $name 1.00 ${bezug_stufen[$name]}"); continue; }
 
@@ -141,16 +142,13 @@ for fall in "${faelle[@]}"; do
   ((fb - $(rund "$s * $gb") <= 1 && $(rund "$s * $gb") - fb <= 1 && fh - $(rund "$s * $gh") <= 1 && $(rund "$s * $gh") - fh <= 1)) ||
     fail "scale $s: the window shows ${fb}x$fh device pixels, expected $s × ${gb}x$gh"
   cp "$foto" "$shots/sway_s${s}_$name.png"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  beende_prozess "$pid"
 
-  t=$(tinte "$brett" "$grund") stufen=$(steile_stufen "$brett")
+  t=$(tinte "$brett" "$grund")
   verhaeltnis=$(awk -v a="$t" -v b="${bezug_tinte[$name]}" 'BEGIN { printf "%.3f", a / b }')
-  convert "$tmp/bezug_$name.png" -filter Triangle -resize "$(awk -v s="$s" 'BEGIN { print s * 100 }')%" "$tmp/vergroessert.png"
-  vergroessert=$(steile_stufen "$tmp/vergroessert.png")
   echo "scale $s, output $ausgabe: window ${gb}x$gh logical, ${fb}x$fh on screen, buffer ${bb}x$bh" \
-    "(drawn at $massstab), board $name; ink $verhaeltnis of scale 1, steep steps $stufen" \
-    "(scale 1: ${bezug_stufen[$name]}, scale-1 board magnified smoothly: $vergroessert)"
-  bericht+=("$s ${gb}x$gh ${bb}x$bh $name $verhaeltnis $stufen")
+    "(drawn at $massstab), board $name; ink $verhaeltnis of scale 1"
+  bericht+=("$s ${gb}x$gh ${bb}x$bh $name $verhaeltnis $(steile_stufen "$brett")")
 
   # Sized right: the glyphs cover the same share of the board as at scale 1. A picture that
   # the compositor shrinks (Qt 6.4) loses a little more: sway's linear filter samples rather
@@ -161,15 +159,11 @@ for fall in "${faelle[@]}"; do
     ! mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis"; then
     fail "scale $s: the board's ink is $verhaeltnis of the same board at scale 1"
   fi
-  # Crisp: drawn at device resolution the board keeps at least half the scale-1 board's share of steep steps,
-  # and the check tells a magnified picture apart. Qt 6.4's shrunk picture at 1.5 must at least
-  # be far crisper than a magnified one.
-  if [[ $massstab == "$s" ]]; then
-    mindestens "$stufen" "${bezug_stufen[$name]}" 0.5 || fail "scale $s: the board is not crisp ($stufen)"
-    mindestens "$vergroessert" "${bezug_stufen[$name]}" 0.5 && fail "a smoothly magnified board passed as crisp"
-  else
-    mindestens "$stufen" "$vergroessert" 1.5 || fail "scale $s: the shrunk board is hardly crisper than a magnified one"
-  fi
+  # Crisp: drawn at device resolution, or for Qt 6.4's picture shrunk from the whole scale
+  # above at least far crisper than a magnified one, and never a board of repeated pixels.
+  wie=gemalt
+  [[ $massstab == "$s" ]] || wie=geschrumpft
+  schaerfe_pruefen "scale $s" "$brett" "$grund" "$tmp/bezug_$name.png" "${bezug_grund[$name]}" "$s" "$wie"
 done
 
 # A scale change while the game runs, as when the player sets 150 % in the desktop's settings:
@@ -186,21 +180,22 @@ erwartet=1
 bis_neu_gezeichnet() {
   bildschirmfoto "$foto" || return 1
   [[ $(identify -format '%w' "$foto") -eq $(rund "1.5 * $gb") ]] || return 1
-  IFS=', ' read -r _ bb bh _ <<<"$(letzte "$log" create_buffer | sed 's/new id [^,]*, //')"
+  IFS=', ' read -r _ bb bh _ <<<"$(letzte_anfrage "$log" create_buffer | sed 's/new id [^,]*, //')"
   [[ $bb -eq $(rund "$erwartet * $gb") && $bh -eq $(rund "$erwartet * $gh") ]]
 }
 warte_bis 60 bis_neu_gezeichnet ||
   fail "after the change to 1.5: buffer ${bb}x$bh, expected $erwartet × ${gb}x$gh with Qt $qt_version"
-sleep 1
-bildschirmfoto "$foto"
-convert "$foto" -crop "$(rund "16 * 76 * 1.5")x$(rund "9 * 100 * 1.5")+30+$(rund "($menue + 20) * 1.5")" +repage "$brett"
-alle_zellen_gemalt "$brett" "$grund" || fail "after the scale change not every cell is drawn"
-stufen=$(steile_stufen "$brett")
+# The whole board repainted at the new scale, steadily.
+nach_dem_wechsel() {
+  convert "$1" -crop "$(rund "16 * 76 * 1.5")x$(rund "9 * 100 * 1.5")+30+$(rund "($menue + 20) * 1.5")" +repage "$brett"
+  alle_zellen_gemalt "$brett" "$grund"
+}
+bild_stetig "$foto" nach_dem_wechsel -- bildschirmfoto
 echo "scale 1 → 1.5 while running: window ${gb}x$gh logical, $(identify -format '%wx%h' "$foto") on screen," \
-  "buffer ${bb}x$bh (drawn at $erwartet), steep steps $stufen"
+  "buffer ${bb}x$bh (drawn at $erwartet)"
 cp "$foto" "$shots/sway_wechsel_1.5.png"
 if ((bruchteile)); then
-  mindestens "$stufen" "${bezug_stufen[gross]}" 0.5 || fail "after the scale change the board is not crisp ($stufen)"
+  schaerfe_pruefen "after the scale change" "$brett" "$grund" "$tmp/bezug_gross.png" "${bezug_grund[gross]}" 1.5
 else
   echo "  Qt $qt_version draws on at scale 1 after the output's scale changed; sway magnifies the picture"
 fi

@@ -11,12 +11,18 @@
 # Usage: wayland_rauchtest.sh <build dir> <folder for the screenshots>
 set -euo pipefail
 build=$1 shots=$2
-# shellcheck source=tests/wayland/gemeinsam.sh
-source "$(dirname "$0")/gemeinsam.sh"
+lib="$(dirname "$0")/../lib"
+# shellcheck source=tests/lib/wayland.sh
+source "$lib/wayland.sh"
+# shellcheck source=tests/lib/spielbaum.sh
+source "$lib/spielbaum.sh"
+# shellcheck source=tests/lib/bild.sh
+source "$lib/bild.sh"
+# shellcheck source=tests/lib/bildmass.sh
+source "$lib/bildmass.sh"
+spielbaum "$build" "$tmp/spiel"
+spiel=$tmp/spiel/bin/tarvelin2
 mkdir -p "$shots"
-
-# The last request of the given kind in a WAYLAND_DEBUG=client log, its arguments only.
-letzte_anfrage() { grep -oE "\.$2\([^)]*\)" "$1" | tail -n1 | sed -E 's/.*\((.*)\)/\1/' || true; }
 
 # A picture of the whole output in device pixels, cut to what is not desktop (the window).
 bildschirmfoto() {  # $1: file to write
@@ -24,14 +30,6 @@ bildschirmfoto() {  # $1: file to write
   rm -rf "$ordner" && mkdir -p "$ordner"
   (cd "$ordner" && timeout 60 weston-screenshooter) >/dev/null 2>&1 || return 1
   convert "$ordner"/wayland-screenshot-*.png -trim +repage "$1" 2>/dev/null
-}
-
-# Every one of the 16 × 9 cells carries ink: its mean differs from the content area's backdrop.
-alle_zellen_gemalt() {  # $1: picture of the board only, $2: grey level of the backdrop
-  local leer
-  leer=$(convert "$1" -scale '16x9!' -colorspace gray -depth 8 txt:- | tail -n +2 |
-    grep -oE '\(([0-9]+),' | tr -d '(,' | awk -v h="$2" '($1 - h) ^ 2 < 16' | wc -l)
-  [[ $leer -eq 0 ]]
 }
 
 # Detail that exists only at device resolution: among the pixel steps between horizontal
@@ -60,12 +58,13 @@ fall() {
   # Without Qt's own window frame the surface is exactly the menu bar and the content area.
   QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=client "$spiel" >"$log" 2>&1 &
   local pid=$!
-  pids+=("$pid")
+  merke_prozess "$pid"
   warte_bis 60 grep -qs 'wl_surface[@#][0-9]*\.commit' "$log" || { cat "$log"; fail "no surface committed"; }
   local plugins; plugins=$(geladene_plugins "$pid")
   [[ $plugins == *libqwayland* && $plugins != *libqxcb* ]] || fail "plugins loaded: $plugins"
   grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("de\.tarvelin\.Tarvelin2")' "$log" ||
     fail "the compositor was not given the app id"
+  wayland_titel_pruefen "$log"
 
   grep -qE "wl_output[@#][0-9]+\.mode\([0-9]+, $ausgabe_b, $ausgabe_h," "$log" ||
     fail "the output is not ${ausgabe_b}x$ausgabe_h device pixels"
@@ -89,22 +88,17 @@ fall() {
 
   # The window as the compositor shows it, in device pixels: once all 144 cells are drawn
   # and two pictures in a row are the same.
-  local brett="$tmp/brett_s${s}_$name.png" vorher="" jetzt="" grund
-  gut() {
-    bildschirmfoto "$foto" || return 1
-    [[ $(identify -format '%wx%h' "$foto") == "$((s * gb))x$((s * gh))" ]] || return 1
-    convert "$foto" -crop "$((16 * kb * s))x$((9 * kh * s))+$((20 * s))+$((s * (menue + 20)))" +repage "$brett"
-    grund=$(convert "$foto" -crop "1x1+$((5 * s))+$((s * (menue + 5)))" -colorspace gray -depth 8 -format '%[fx:round(mean*255)]' info:)
-    alle_zellen_gemalt "$brett" "$grund" || return 1
-    jetzt=$(identify -format '%#' "$foto")
-    [[ $jetzt == "$vorher" ]] && return 0
-    vorher=$jetzt
-    return 1
+  local brett="$tmp/brett_s${s}_$name.png"
+  # Whether the picture is the window in device pixels with all 144 cells drawn.
+  ganz_gemalt() {
+    [[ $(identify -format '%wx%h' "$1") == "$((s * gb))x$((s * gh))" ]] || return 1
+    convert "$1" -crop "$((16 * kb * s))x$((9 * kh * s))+$((20 * s))+$((s * (menue + 20)))" +repage "$brett"
+    alle_zellen_gemalt "$brett" "$(grau_bei "$1" $((5 * s)) $((s * (menue + 5))))"
   }
-  warte_bis 120 gut || fail "scale $s: the window never showed the whole board steadily"
+  bild_stetig "$foto" ganz_gemalt -- bildschirmfoto
   kill -0 "$pid" || fail "the game ended by itself"
   cp "$foto" "$shots/wayland_s${s}_$name.png"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  beende_prozess "$pid"
 }
 
 # Scale 1: 1920 × 1080 logical pixels, the big board.
@@ -136,7 +130,7 @@ fall 2560 1600 2 952 755 57 75 mittel
 starte_weston 3840 2160 2
 WAYLAND_DEBUG=client "$spiel" >"$tmp/rahmen.log" 2>&1 &
 pid=$!
-pids+=("$pid")
+merke_prozess "$pid"
 warte_bis 60 grep -qs 'wl_surface[@#][0-9]*\.attach' "$tmp/rahmen.log" || fail "no buffer attached with the frame"
 warte_bis 60 grep -qsE 'set_window_geometry' "$tmp/rahmen.log" || fail "no window geometry with the frame"
 IFS=', ' read -r _ _ gb gh <<<"$(letzte_anfrage "$tmp/rahmen.log" set_window_geometry)"
@@ -145,5 +139,5 @@ echo "scale 2 with Qt's frame: window ${gb}x$gh logical, buffer ${bb}x$bh"
 [[ $(letzte_anfrage "$tmp/rahmen.log" set_buffer_scale) == 2 ]] || fail "framed window: buffer scale not 2"
 [[ $bb -eq $((2 * gb)) && $bh -eq $((2 * gh)) ]] || fail "framed window: buffer ${bb}x$bh for ${gb}x$gh"
 ((gb > 1256 && gb < 1300)) || fail "framed window ${gb} wide, expected the big board and a frame"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+beende_prozess "$pid"
 echo "wayland smoke test passed"

@@ -11,31 +11,40 @@
 # Usage: xcb_rueckfall_test.sh <build dir>
 set -euo pipefail
 build=$1
-# shellcheck source=tests/wayland/gemeinsam.sh
-source "$(dirname "$0")/gemeinsam.sh"
+lib="$(dirname "$0")/../lib"
+# shellcheck source=tests/lib/wayland.sh
+source "$lib/wayland.sh"
+# shellcheck source=tests/lib/x.sh
+source "$lib/x.sh"
+# shellcheck source=tests/lib/spielbaum.sh
+source "$lib/spielbaum.sh"
+spielbaum "$build" "$tmp/spiel"
+spiel=$tmp/spiel/bin/tarvelin2
 
-titel="^Tarvelin2 - Version Beta "  # the main window; start_test checks its whole title
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-warte_bis 30 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-x_anzeige=:$(cat "$tmp/display")
+starte_x 1920x1080
+x_anzeige=$DISPLAY
+unset DISPLAY
 
 starte_weston 1920 1080 1
 wayland_anzeige=$WAYLAND_DISPLAY
 unset WAYLAND_DISPLAY
 
 plugins_da() { grep -qE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so' "/proc/$1/maps"; }
-x_fenster() { xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1; }
-hat_x_fenster() { [[ -n $(x_fenster) ]]; }
-beendet() { ! kill -0 "$pid" 2>/dev/null; }
+x_fenster() { sichtbares_fenster "$HAUPTFENSTER_ANFANG"; }
+# The main window on X, with the title that VERSION gives.
+hat_x_fenster() {
+  local id
+  id=$(x_fenster)
+  [[ -n $id ]] || return 1
+  titel_pruefen "$(xdotool getwindowname "$id")"
+}
 
 # Starts the game with the environment given as arguments; sets $pid once a platform
 # plugin is loaded.
 starte_spiel() {
   env "$@" "$spiel" >"$tmp/out" 2>&1 &
   pid=$!
-  pids+=("$pid")
+  merke_prozess "$pid"
   warte_bis 60 plugins_da "$pid" || { cat "$tmp/out"; fail "no platform plugin loaded ($*)"; }
 }
 
@@ -44,7 +53,7 @@ beenden_auf_X() {
   local id; id=$(x_fenster)
   xdotool windowfocus --sync "$id" key --clearmodifiers Escape
   local rc=0
-  warte_bis 30 beendet || fail "Escape did not end the game"
+  warte_bis 30 prozess_beendet "$pid" || fail "Escape did not end the game"
   wait "$pid" || rc=$?
   [[ $rc -eq 0 ]] || { cat "$tmp/out"; fail "exit code $rc after Escape"; }
 }
@@ -65,7 +74,7 @@ warte_bis 60 grep -qs 'xdg_toplevel[@#][0-9]*\.set_app_id' "$tmp/out" || fail "n
 plugins=$(geladene_plugins "$pid")
 echo "X and Wayland: $plugins"
 [[ $plugins == *libQt6WaylandClient* && $plugins != *libqxcb* ]] || fail "with Wayland there: $plugins"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+beende_prozess "$pid"
 
 # 3. The same session without Qt's Wayland plugin: a plugin folder holding everything of Qt's
 # but the Wayland parts, given to the game by a qt.conf beside it. It plays through X.
@@ -75,7 +84,7 @@ for ordner in "$qt_plugins"/*; do
   case $(basename "$ordner") in platforms | wayland-*) ;; *) ln -s "$ordner" "$tmp/plugins/" ;; esac
 done
 ln -s "$xcb_plugin" "$tmp/plugins/platforms/"
-printf '[Paths]\nPlugins=%s\n' "$tmp/plugins" >"$tmp/bin/qt.conf"
+printf '[Paths]\nPlugins=%s\n' "$tmp/plugins" >"$tmp/spiel/bin/qt.conf"
 starte_spiel WAYLAND_DISPLAY="$wayland_anzeige" XDG_SESSION_TYPE=wayland
 warte_bis 60 hat_x_fenster || { cat "$tmp/out"; fail "without the Wayland plugin no window on X"; }
 plugins=$(geladene_plugins "$pid")
@@ -84,7 +93,7 @@ echo "X and Wayland, no Wayland plugin: $plugins"
 breite=$(xwininfo -id "$(x_fenster)" | awk '/Width:/ {print $2}')
 [[ $breite -eq 1256 ]] || fail "window width $breite on X, expected the big board's 1256"
 beenden_auf_X
-rm "$tmp/bin/qt.conf"
+rm "$tmp/spiel/bin/qt.conf"
 
 # 4. A compositor that is gone and no X server: one line, a non-zero exit, no core dump.
 unset DISPLAY

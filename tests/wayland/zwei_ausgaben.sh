@@ -12,12 +12,10 @@
 # then gives the window the scale-2 output as its screen but leaves the window's device pixel
 # ratio at 1, so the compositor magnifies it. Sway, like the desktops' compositors, names the
 # scale for the surface itself; Qt 6.4 takes it from the output the surface enters.
-# Usage: zwei_ausgaben.sh <build dir> <program> [arguments]
+# Usage: zwei_ausgaben.sh <program> [arguments]
 set -euo pipefail
-build=$1
-shift
-# shellcheck source=tests/wayland/gemeinsam.sh
-source "$(dirname "$0")/gemeinsam.sh"
+# shellcheck source=tests/lib/wayland.sh
+source "$(dirname "$0")/../lib/wayland.sh"
 for programm in sway swaymsg; do
   command -v "$programm" >/dev/null || fail "$programm is missing (scripts/deps.sh test)"
 done
