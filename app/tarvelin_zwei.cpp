@@ -22,7 +22,11 @@ void Tarvelin_zwei::registriere_Über(QAction* eintrag) {
 bool Tarvelin_zwei::ÜberTarvelinMenu_Action() {
     const QPointer<QWidget> fokus = focusWidget();
     ::Window2()->exec();
-    if (fokus) fokus->setFocus(Qt::ActiveWindowFocusReason);
+    // The window has no parent that the desktop would give the keyboard back to.
+    if (fokus) {
+        fokus->activateWindow();
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return true;
 }
 

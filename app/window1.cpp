@@ -282,6 +282,8 @@ void Window1::gewonnen() {
     const QPointer<QWidget> fokus = QApplication::focusWidget();
     ::Window3()->exec();
     PushButton1_Action();
+    // The dialog has no parent that the desktop would give the keyboard back to.
+    activateWindow();
     if (fokus) fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 

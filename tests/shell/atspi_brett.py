@@ -55,8 +55,9 @@ def wait_for(what, condition, seconds=30):
 
 
 def game(pid):
+    """The game's Qt objects: under GTK's platform theme, GTK registers the process too."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
+        if app is not None and app.get_process_id() == pid and app.get_toolkit_name() == "Qt":
             return app
     return None
 

@@ -65,11 +65,8 @@ bool tabbe_zum_Brett(Window1& w) {
     return w.Brett()->hasFocus();
 }
 
-// After a dialog: the board is the window's focus again, and has it once the window is
-// active (as the desktop makes it; the offscreen platform waits to be asked).
+// After a dialog: the window is active again and the board has the focus.
 void zurück_im_Fenster(Window1& w) {
-    QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(w.Brett()));
-    w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTRY_VERIFY(w.Brett()->hasFocus());
 }

@@ -15,27 +15,15 @@ hier=$(dirname "$0")
 lib="$hier/../lib"
 # shellcheck source=tests/lib/x.sh
 source "$lib/x.sh"
-# shellcheck source=tests/lib/sitzungsbus.sh
-source "$lib/sitzungsbus.sh"
+# shellcheck source=tests/shell/barrierefreiheit.sh
+source "$hier/barrierefreiheit.sh"
 # shellcheck source=tests/lib/spielbaum.sh
 source "$lib/spielbaum.sh"
-
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing"
-
-# The accessibility bus, started as a desktop session starts it, on a session bus of our own.
-starte_barrierefreiheit() {
-  starte_sitzungsbus
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/atspi.log" 2>&1 &
-  merke_prozess $!
-  warte_bis 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no AT-SPI bus: $(cat "$tmp/atspi.log")"
-}
 
 spielbaum "$build" "$tmp/spiel"
 mkdir -p "$ablage"
 mkdir -m 700 "$tmp/run"
-export XDG_RUNTIME_DIR="$tmp/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_RUNTIME_DIR="$tmp/run"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 
 starte_x 1920x1080
