@@ -233,8 +233,7 @@ void Window1::ausführen(const Effekte& effekte) {
 void Window1::ausführen(const Effekt& e) {
     switch (e.art) {
         case Effekt::Art::markiert:
-            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))
-                ->setze_Hintergrund(Grau(), true);
+            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))->setze_Hintergrund(Grau(), true);
             break;
         case Effekt::Art::freigegeben:
             Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))
@@ -250,12 +249,8 @@ void Window1::ausführen(const Effekt& e) {
         case Effekt::Art::Ton:
             spiele(e.ton == Ton::Glass ? Glass() : e.ton == Ton::Basso ? Basso() : Fanfare());
             break;
-        case Effekt::Art::Zähler:
-            label1_->setText(QString::fromStdString(e.text));
-            break;
-        case Effekt::Art::gewonnen:
-            gewonnen();
-            break;
+        case Effekt::Art::Zähler: label1_->setText(QString::fromStdString(e.text)); break;
+        case Effekt::Art::gewonnen: gewonnen(); break;
     }
 }
 
@@ -287,9 +282,7 @@ void Window1::gewonnen() {
     if (fokus) fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void Window1::Event_ScaleFactorChanged() {
-    Neu_zeichnen();
-}
+void Window1::Event_ScaleFactorChanged() { Neu_zeichnen(); }
 
 bool Window1::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
@@ -327,41 +320,17 @@ QAction* Window1::Menüeintrag(const char* name) const {
     return leiste ? leiste->Eintrag(QString::fromUtf8(name)) : nullptr;
 }
 
-QAction* Window1::ÜberTarvelinMenu() const {
-    return Menüeintrag("ÜberTarvelinMenu");
-}
-QAction* Window1::FileMenu() const {
-    return Menüeintrag("FileMenu");
-}
-QAction* Window1::FileQuit() const {
-    return Menüeintrag("FileQuit");
-}
-QAction* Window1::EditMenu() const {
-    return Menüeintrag("EditMenu");
-}
-QAction* Window1::EditUndo() const {
-    return Menüeintrag("EditUndo");
-}
-QAction* Window1::EditSeparator1() const {
-    return Menüeintrag("EditSeparator1");
-}
-QAction* Window1::EditCut() const {
-    return Menüeintrag("EditCut");
-}
-QAction* Window1::EditCopy() const {
-    return Menüeintrag("EditCopy");
-}
-QAction* Window1::EditPaste() const {
-    return Menüeintrag("EditPaste");
-}
-QAction* Window1::EditClear() const {
-    return Menüeintrag("EditClear");
-}
-QAction* Window1::EditSeparator2() const {
-    return Menüeintrag("EditSeparator2");
-}
-QAction* Window1::EditSelectAll() const {
-    return Menüeintrag("EditSelectAll");
-}
+QAction* Window1::ÜberTarvelinMenu() const { return Menüeintrag("ÜberTarvelinMenu"); }
+QAction* Window1::FileMenu() const { return Menüeintrag("FileMenu"); }
+QAction* Window1::FileQuit() const { return Menüeintrag("FileQuit"); }
+QAction* Window1::EditMenu() const { return Menüeintrag("EditMenu"); }
+QAction* Window1::EditUndo() const { return Menüeintrag("EditUndo"); }
+QAction* Window1::EditSeparator1() const { return Menüeintrag("EditSeparator1"); }
+QAction* Window1::EditCut() const { return Menüeintrag("EditCut"); }
+QAction* Window1::EditCopy() const { return Menüeintrag("EditCopy"); }
+QAction* Window1::EditPaste() const { return Menüeintrag("EditPaste"); }
+QAction* Window1::EditClear() const { return Menüeintrag("EditClear"); }
+QAction* Window1::EditSeparator2() const { return Menüeintrag("EditSeparator2"); }
+QAction* Window1::EditSelectAll() const { return Menüeintrag("EditSelectAll"); }
 
 }  // namespace tarvelin
