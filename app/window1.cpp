@@ -5,6 +5,9 @@
 #include "window1.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,6 +6,9 @@
 // named by kind and place, the selected tile, the cell under the keyboard cursor, a tile's
 // action, and the news of each move.
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
