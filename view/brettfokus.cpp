@@ -33,8 +33,11 @@ Kachelfläche* Brettfokus::Cursorzelle() const {
     return brett_.Canvas(zeile_, spalte_ - 1);
 }
 
+// The widget draws nothing and is no size at all, in the board's corner: lying under the
+// canvases it would be painted with each of them. A screen reader follows the cells, each over
+// its own place, not the widget.
 void Brettfokus::an_Brett_anpassen() {
-    setGeometry(brett_.Canvas(1, 0)->geometry().united(brett_.Canvas(9, 15)->geometry()));
+    setGeometry(QRect(brett_.Canvas(1, 0)->geometry().topLeft(), QSize(0, 0)));
     lower();
 }
 

@@ -8,9 +8,9 @@
 // board has the focus and the player uses keys: a mouse click hides it, and the next key only
 // shows it again where it was. A player who never presses a key never sees it.
 //
-// The widget lies under the canvases, covers the board and takes no mouse events; the
-// canvases pass the focus a click gives them on to it, so the keys always arrive here, also on
-// an empty cell, whose canvas is disabled.
+// The widget takes no mouse events and has no size; the canvases pass the focus a click gives
+// them on to it, so the keys always arrive here, also on an empty cell, whose canvas is
+// disabled.
 #pragma once
 
 #include <QWidget>
@@ -32,7 +32,7 @@ public:
     // Whether the cursor's frame is on the board now.
     bool Cursor_gezeigt() const { return hasFocus() && gezeigt_; }
 
-    // Follows the board's size: covers the cells from the first to the last.
+    // Follows the board's size: sits in the corner of its first cell.
     void an_Brett_anpassen();
 
 protected:
