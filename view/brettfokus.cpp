@@ -22,10 +22,7 @@ Brettfokus::Brettfokus(const Brettansicht& brett, QWidget* parent)
     // Click focus too: the canvases hand a click's focus on only to a proxy that takes it.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    brett_.für_alle([this](Kachelfläche& c) {
-        c.setFocusProxy(this);
-        c.installEventFilter(this);
-    });
+    brett_.für_alle([this](Kachelfläche& c) { c.setze_Brettfokus(this); });
     lower();
 }
 
@@ -143,11 +140,6 @@ void Brettfokus::focusOutEvent(QFocusEvent* event) {
         QAccessibleStateChangeEvent ereignis(Cursorzelle(), zustand);
         QAccessible::updateAccessibility(&ereignis);
     }
-}
-
-bool Brettfokus::eventFilter(QObject* objekt, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && gezeigt_) zeige(false);
-    return QWidget::eventFilter(objekt, event);
 }
 
 }  // namespace tarvelin

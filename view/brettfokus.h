@@ -8,9 +8,9 @@
 // board has the focus and the player uses keys: a mouse click hides it, and the next key only
 // shows it again where it was. A player who never presses a key never sees it.
 //
-// The widget takes no mouse events and has no size; the canvases pass the focus a click gives
-// them on to it, so the keys always arrive here, also on an empty cell, whose canvas is
-// disabled.
+// The widget takes no mouse events and has no size; a canvas passes the focus a click gives it
+// on to it (a click that hides the cursor), so the keys always arrive here, also on an empty
+// cell, whose canvas is disabled.
 #pragma once
 
 #include <QWidget>
@@ -39,7 +39,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void bewege(int dx, int dy);

@@ -5,6 +5,7 @@
 #include "kachelflaeche.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QHash>
 #include <QImage>
 #include <QMouseEvent>
@@ -102,6 +103,11 @@ void Kachelfläche::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const bool beansprucht = maustaste_ && maustaste_(*this, p.x(), p.y());
     event->setAccepted(beansprucht);
+}
+
+void Kachelfläche::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (brettfokus_) brettfokus_->setFocus(event->reason());
 }
 
 }  // namespace tarvelin

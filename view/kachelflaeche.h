@@ -43,6 +43,10 @@ public:
     // Tells a listening screen reader that the cell's tile changed (emptied, or dealt anew).
     void Inhalt_geändert();
 
+    // The board's one stop in the Tab order: the focus a click gives the canvas goes on to it.
+    void setze_Brettfokus(QWidget* fokus) { brettfokus_ = fokus; }
+    QWidget* Brettfokus() const { return brettfokus_; }
+
     // The backdrop drawn under the glyph; with no picture, a marked canvas still shows grey.
     void setze_Hintergrund(const QPixmap* bild, bool markiert);
     const QPixmap* Hintergrund() const { return hintergrund_; }
@@ -51,6 +55,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int zeile_;
@@ -61,6 +66,7 @@ private:
     Malen malen_;
     Maustaste maustaste_;
     Inhaltsquelle inhalt_;
+    QWidget* brettfokus_ = nullptr;
 };
 
 }  // namespace tarvelin
