@@ -5,6 +5,7 @@
 #include "tarvelin_zwei.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "dialogs/window2.h"
 
@@ -16,8 +17,16 @@ void Tarvelin_zwei::registriere_Über(QAction* eintrag) {
     connect(eintrag, &QAction::triggered, this, [this] { ÜberTarvelinMenu_Action(); });
 }
 
+// The focus goes back where it was when the page closes, so that a player on the keyboard
+// goes on from there.
 bool Tarvelin_zwei::ÜberTarvelinMenu_Action() {
+    const QPointer<QWidget> fokus = focusWidget();
     ::Window2()->exec();
+    // The window has no parent that the desktop would give the keyboard back to.
+    if (fokus) {
+        fokus->activateWindow();
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return true;
 }
 

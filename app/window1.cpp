@@ -4,12 +4,19 @@
 
 #include "window1.h"
 
+#include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,7 +27,9 @@
 #include "mainmenubar.h"
 #include "resources/bilder.h"
 #include "resources/klang.h"
+#include "rules/ansage.h"
 #include "view/kachel_malen.h"
+#include "view/zellenzugang.h"
 #include "zeichensatz.h"
 
 namespace tarvelin {
@@ -55,10 +64,14 @@ Window1::Window1(QWidget* parent)
     setze_Fensterbreite(1331);
     setze_Fensterhöhe(1006);
 
+    Brettzugang_einrichten();
     brett_.für_alle([this](Kachelfläche& c) {
         c.setze_Handler(
             [this](Kachelfläche& k, QPainter& g) { Canvas_Paint(k.zeile(), k, g); },
             [this](Kachelfläche& k, int x, int y) { return Canvas_MouseDown(k.zeile(), k, x, y); });
+        c.setze_Inhaltsquelle([this](const Kachelfläche& k) {
+            return feld_.spielstein[k.index() + 16 * (k.zeile() - 1)];
+        });
     });
 }
 
@@ -95,6 +108,16 @@ void Window1::baue_Steuerelemente() {
     // Quit is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, pushButton2_, [this] { pushButton2_->click(); });
+    // F10 opens the menu bar, as on the other desktops' programs; Qt itself gives only Alt.
+    auto* menü = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menü, &QShortcut::activated, this, [this] {
+        const QList<QAction*> einträge = menuBar()->actions();
+        for (QAction* a : einträge)
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
 }
 
 bool Window1::Event_Open() {
@@ -155,6 +178,7 @@ void Window1::PushButton1_Action() {
     ausführen(neues_Spiel(feld_));
     aktivieren();
     Neu_zeichnen();
+    brett_.für_alle([](Kachelfläche& c) { c.Inhalt_geändert(); });
 }
 
 void Window1::PushButton2_Action() { QCoreApplication::exit(0); }
@@ -201,7 +225,10 @@ void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
 }
 
 bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
-    ausführen(klick(feld_, canvas.index() + 1, zeile));
+    const Effekte effekte = klick(feld_, canvas.index() + 1, zeile);
+    // Told before the effects: the last pair's news must not wait behind the win dialog.
+    sage_an(Ansage(effekte));
+    ausführen(effekte);
     return false;
 }
 
@@ -222,6 +249,7 @@ void Window1::ausführen(const Effekt& e) {
             Kachelfläche* c = Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1));
             c->setEnabled(false);
             c->repaint();
+            c->Inhalt_geändert();
             break;
         }
         case Effekt::Art::Ton:
@@ -237,10 +265,27 @@ void Window1::spiele(Klang* klang) {
     if (snd_) snd_->play();
 }
 
-// The board is cleared: congratulate, and only once the dialog is closed deal anew.
+// A screen reader hears how a move ended. Before Qt 6.8 there are no announcements: there the
+// cells' names and the counter's name, which follow the board, tell it.
+void Window1::sage_an(const std::string& ansage) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (ansage.empty() || !QAccessible::isActive()) return;
+    QAccessibleAnnouncementEvent ereignis(label1_, QString::fromStdString(ansage));
+    QAccessible::updateAccessibility(&ereignis);
+#else
+    (void)ansage;
+#endif
+}
+
+// The board is cleared: congratulate, and only once the dialog is closed deal anew. The focus
+// goes back where it was, so that a player on the keyboard plays on.
 void Window1::gewonnen() {
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
     ::Window3()->exec();
     PushButton1_Action();
+    // The dialog has no parent that the desktop would give the keyboard back to.
+    activateWindow();
+    if (fokus) fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window1::Event_ScaleFactorChanged() { Neu_zeichnen(); }

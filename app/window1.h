@@ -55,6 +55,7 @@ public:
     QCheckBox* CheckBox1() const { return checkBox1_; }
     QLabel* Label1() const { return label1_; }
     Kachelfläche* Canvas(int zeile, int i) const { return brett_.Canvas(zeile, i); }
+    Brettfokus* Brett() const { return brett_.Fokus(); }  // the board's stop in the Tab order
 
     // The menu items, looked up by name in the window's menu bar.
     QAction* ÜberTarvelinMenu() const;
@@ -105,6 +106,7 @@ private:
     void ausführen(const Effekte& effekte);
     void ausführen(const Effekt& effekt);
     void spiele(Klang* klang);
+    void sage_an(const std::string& ansage);
     void gewonnen();
     QAction* Menüeintrag(const char* name) const;
 

@@ -113,10 +113,17 @@ void Window2::an_die_Kanten_legen() {
     pushButton1_->setGeometry(17, height() - 39, 117, 20);
 }
 
-// The window has no cancel button, so Escape leaves it open like any other key.
+// Escape closes the page, as it closes any window one only reads. Return is left to the viewer,
+// where a reader may press it on a link, except on "Schließen", which it then presses: the
+// button is no default button, so Qt would not.
 void Window2::keyPressEvent(QKeyEvent* event) {
+    const bool eingabe = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (eingabe && pushButton1_->hasFocus()) {
+        pushButton1_->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

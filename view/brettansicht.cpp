@@ -9,11 +9,14 @@ namespace tarvelin {
 Brettansicht::Brettansicht(QWidget* parent) {
     for (int zeile = 1; zeile <= 9; ++zeile)
         for (int i = 0; i < 16; ++i) zeilen_[zeile - 1][i] = new Kachelfläche(zeile, i, parent);
+    // Made after the canvases, it follows them in the Tab order: after the buttons.
+    fokus_ = new Brettfokus(*this, parent);
 }
 
 void Brettansicht::Konstr(Brettgröße größe) {
     const Maße m = maße(größe);
     für_alle([&](Kachelfläche& c) { c.setGeometry(Kachel_Rechteck(m, c.index() + 1, c.zeile())); });
+    fokus_->an_Brett_anpassen();
 }
 
 void Brettansicht::aktivieren() {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "brettfokus.h"
 #include "groessen.h"
 #include "kachelflaeche.h"
 
@@ -19,6 +20,9 @@ public:
 
     // The canvas with index i (0 to 15) of row zeile (1 to 9): cell (i + 1, zeile).
     Kachelfläche* Canvas(int zeile, int i) const { return zeilen_[zeile - 1][i]; }
+
+    // The board's stop in the Tab order, which holds the keyboard cursor.
+    Brettfokus* Fokus() const { return fokus_; }
 
     void Konstr(Brettgröße größe);
     void Konstr_Big() { Konstr(Brettgröße::groß); }
@@ -37,6 +41,7 @@ public:
 
 private:
     std::array<std::array<Kachelfläche*, 16>, 9> zeilen_{};
+    Brettfokus* fokus_ = nullptr;
 };
 
 }  // namespace tarvelin

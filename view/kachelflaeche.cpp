@@ -4,13 +4,17 @@
 
 #include "kachelflaeche.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QHash>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
+#include "cursor_malen.h"
 #include "darstellung/kachelfarben.h"
+#include "model/spielfeld.h"
 
 namespace tarvelin {
 
@@ -47,9 +51,41 @@ void Kachelfläche::setze_Handler(Malen malen, Maustaste maustaste) {
 }
 
 void Kachelfläche::setze_Hintergrund(const QPixmap* bild, bool markiert) {
+    const bool geändert = markiert_ != markiert;
     hintergrund_ = bild;
     markiert_ = markiert;
     update();
+    if (geändert && QAccessible::isActive()) {
+        QAccessible::State zustand;
+        zustand.selected = true;
+        QAccessibleStateChangeEvent ereignis(this, zustand);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
+Code Kachelfläche::Inhalt() const {
+    return inhalt_ ? inhalt_(*this) : Spielfeld::leer;
+}
+
+void Kachelfläche::auslösen() {
+    if (maustaste_) maustaste_(*this, width() / 2, height() / 2);
+}
+
+void Kachelfläche::setze_Cursor(bool cursor) {
+    if (cursor_ == cursor) return;
+    cursor_ = cursor;
+    update();
+}
+
+void Kachelfläche::Inhalt_geändert() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessible::State zustand;
+    zustand.disabled = true;
+    zustand.selectable = true;
+    QAccessibleStateChangeEvent ereignis(this, zustand);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 void Kachelfläche::paintEvent(QPaintEvent*) {
@@ -60,12 +96,18 @@ void Kachelfläche::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Ersatzgrau);
     }
     if (malen_) malen_(*this, painter);
+    if (cursor_) male_Cursor(painter, rect(), palette());
 }
 
 void Kachelfläche::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const bool beansprucht = maustaste_ && maustaste_(*this, p.x(), p.y());
     event->setAccepted(beansprucht);
+}
+
+void Kachelfläche::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (brettfokus_) brettfokus_->setFocus(event->reason());
 }
 
 }  // namespace tarvelin

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "model/kacheln.h"
+
 class QPixmap;
 
 namespace tarvelin {
@@ -18,6 +20,7 @@ class Kachelfläche : public QWidget {
 public:
     using Malen = std::function<void(Kachelfläche&, QPainter&)>;
     using Maustaste = std::function<bool(Kachelfläche&, int x, int y)>;
+    using Inhaltsquelle = std::function<Code(const Kachelfläche&)>;
 
     Kachelfläche(int zeile, int index, QWidget* parent);
 
@@ -25,6 +28,24 @@ public:
     int index() const { return index_; }  // 0 to 15: the column minus 1
 
     void setze_Handler(Malen malen, Maustaste maustaste);
+
+    // Where the canvas learns the tile it shows, for a screen reader that asks for its name.
+    void setze_Inhaltsquelle(Inhaltsquelle inhalt) { inhalt_ = std::move(inhalt); }
+    Code Inhalt() const;
+
+    // What a mouse-down on the canvas does, for a key or a screen reader: the same handler.
+    void auslösen();
+
+    // The keyboard cursor's frame, drawn over the tile when the board shows the cursor here.
+    void setze_Cursor(bool cursor);
+    bool trägt_Cursor() const { return cursor_; }
+
+    // Tells a listening screen reader that the cell's tile changed (emptied, or dealt anew).
+    void Inhalt_geändert();
+
+    // The board's one stop in the Tab order: the focus a click gives the canvas goes on to it.
+    void setze_Brettfokus(QWidget* fokus) { brettfokus_ = fokus; }
+    QWidget* Brettfokus() const { return brettfokus_; }
 
     // The backdrop drawn under the glyph; with no picture, a marked canvas still shows grey.
     void setze_Hintergrund(const QPixmap* bild, bool markiert);
@@ -34,14 +55,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int zeile_;
     int index_;
     const QPixmap* hintergrund_ = nullptr;
     bool markiert_ = false;
+    bool cursor_ = false;
     Malen malen_;
     Maustaste maustaste_;
+    Inhaltsquelle inhalt_;
+    QWidget* brettfokus_ = nullptr;
 };
 
 }  // namespace tarvelin

@@ -129,7 +129,8 @@ private slots:
     void Steuerelemente_bleiben_an_ihren_Kanten();
     void Schliessen_beendet_das_Fenster_data();
     void Schliessen_beendet_das_Fenster();
-    void Return_und_Escape_schliessen_nicht();
+    void Tasten_data();
+    void Tasten();
     void jedes_Oeffnen_misst_neu();
     void Seite_folgt_der_Darstellung();
     void offenes_Fenster_behaelt_seine_Seite();
@@ -237,16 +238,32 @@ void AboutFensterTest::Schliessen_beendet_das_Fenster() {
     QVERIFY(neues->isVisible());
 }
 
-void AboutFensterTest::Return_und_Escape_schliessen_nicht() {
+// Escape closes the page from anywhere in it; Return presses "Schließen" only when the button
+// has the focus: in the viewer it is the reader's key and leaves the page open.
+void AboutFensterTest::Tasten_data() {
+    QTest::addColumn<bool>("auf_dem_Knopf");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("schließt");
+    QTest::newRow("Return im Text") << false << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter im Text") << false << int(Qt::Key_Enter) << false;
+    QTest::newRow("Leertaste im Text") << false << int(Qt::Key_Space) << false;
+    QTest::newRow("Escape im Text") << false << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return auf Schließen") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Leertaste auf Schließen") << true << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape auf Schließen") << true << int(Qt::Key_Escape) << true;
+}
+
+void AboutFensterTest::Tasten() {
+    QFETCH(bool, auf_dem_Knopf);
+    QFETCH(int, taste);
+    QFETCH(bool, schließt);
     OffenesAbout about;
-    for (QWidget* ziel : {static_cast<QWidget*>(about->HTMLViewer1()),
-                          static_cast<QWidget*>(about->PushButton1())}) {
-        ziel->setFocus();
-        QTest::keyClick(ziel, Qt::Key_Return);
-        QTest::keyClick(ziel, Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(about.get() && about->isVisible(), qPrintable(ziel->objectName()));
-    }
+    QWidget* ziel = auf_dem_Knopf ? static_cast<QWidget*>(about->PushButton1())
+                                  : static_cast<QWidget*>(about->HTMLViewer1());
+    ziel->setFocus();
+    QTest::keyClick(ziel, static_cast<Qt::Key>(taste));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!about.get(), schließt);  // closing ends the instance
 }
 
 void AboutFensterTest::jedes_Oeffnen_misst_neu() {
