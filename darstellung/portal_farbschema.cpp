@@ -50,8 +50,11 @@ Portalfarbschema::Portalfarbschema(QObject* eltern) : QObject(eltern) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     // No service name: Qt would ask the bus for the portal's owner, and wait for it.
+    // The whole message, not its typed arguments: a slot taking a QDBusVariant finds no D-Bus
+    // signature until something in the process has registered that type by name, and then
+    // the connection silently fails.
     bus.connect(QString(), Pfad, Schnittstelle, QStringLiteral("SettingChanged"), this,
-                SLOT(Einstellung_gemeldet(QString, QString, QDBusVariant)));
+                SLOT(Einstellung_gemeldet(QDBusMessage)));
     frage(QStringLiteral("ReadOne"));
 }
 
@@ -86,10 +89,13 @@ void Portalfarbschema::Antwort(QDBusPendingCallWatcher* antwort, const QString& 
     übernimm(nachricht.arguments().constFirst());
 }
 
-void Portalfarbschema::Einstellung_gemeldet(const QString& bereich, const QString& name,
-                                            const QDBusVariant& wert) {
-    if (bereich != Bereich || name != Schlüssel) return;
-    übernimm(wert.variant());
+// The signal's namespace, key and value; everything else the portal signals is left alone.
+void Portalfarbschema::Einstellung_gemeldet(const QDBusMessage& nachricht) {
+    const QVariantList teile = nachricht.arguments();
+    if (teile.size() != 3 || teile.at(0).toString() != Bereich ||
+        teile.at(1).toString() != Schlüssel)
+        return;
+    übernimm(teile.at(2));
 }
 
 void Portalfarbschema::übernimm(const QVariant& wert) {

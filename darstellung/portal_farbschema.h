@@ -8,13 +8,13 @@
 // session bus or portal, the scheme is unbekannt and the game looks as it would without it.
 #pragma once
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
 #include "model/dunkle_darstellung.h"
 
 class QDBusPendingCallWatcher;
-class QDBusVariant;
 
 namespace tarvelin {
 
@@ -39,8 +39,7 @@ class Portalfarbschema : public QObject {
     void gewechselt();
 
   private slots:
-    void Einstellung_gemeldet(const QString& bereich, const QString& name,
-                              const QDBusVariant& wert);
+    void Einstellung_gemeldet(const QDBusMessage& nachricht);
 
   private:
     void frage(const QString& methode);
