@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QPointer>
 
+#include "darstellung/desktopdarstellung.h"
 #include "dialogs/window2.h"
 
 namespace tarvelin {
 
-Tarvelin_zwei::Tarvelin_zwei(int& argc, char** argv) : QApplication(argc, argv) {}
+Tarvelin_zwei::Tarvelin_zwei(int& argc, char** argv) : QApplication(argc, argv) {
+    new Desktopdarstellung(this);  // owned by the application, for as long as it runs
+}
 
 void Tarvelin_zwei::registriere_Über(QAction* eintrag) {
     connect(eintrag, &QAction::triggered, this, [this] { ÜberTarvelinMenu_Action(); });

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The application: the toolkit's application object plus the About command.
+// The application: the toolkit's application object plus the About command. It keeps the game
+// in the desktop's light or dark appearance from its start to its end.
 #pragma once
 
 #include <QAction>
@@ -12,7 +13,7 @@ namespace tarvelin {
 
 class Tarvelin_zwei : public QApplication {
     Q_OBJECT
-public:
+  public:
     Tarvelin_zwei(int& argc, char** argv);
 
     // Registers the About handler on the menu bar's "Über Tarvelin2" item.

@@ -8,9 +8,13 @@
 #include <QPalette>
 #include <QStyleHints>
 
+#include "portal_farbschema.h"
+
 namespace tarvelin {
 
-Farbschema Farbschema_des_Desktops() {
+namespace {
+
+Farbschema Farbschema_von_Qt() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
         case Qt::ColorScheme::Dark:
@@ -23,6 +27,13 @@ Farbschema Farbschema_des_Desktops() {
 #else
     return Farbschema::unbekannt;
 #endif
+}
+
+}  // namespace
+
+Farbschema Farbschema_des_Desktops() {
+    const Portalfarbschema* portal = Portalfarbschema::laufendes();
+    return Farbschema_aus(Farbschema_von_Qt(), portal ? portal->schema() : Farbschema::unbekannt);
 }
 
 // The colours of an active window, whether or not the window is active when asked: GTK's dark
@@ -44,6 +55,8 @@ QColor Schwarz_oder_Textfarbe(const QPalette& palette) {
 }
 
 void bei_Wechsel_des_Farbschemas(QObject* empfänger, std::function<void()> übernehmen) {
+    if (const Portalfarbschema* portal = Portalfarbschema::laufendes())
+        QObject::connect(portal, &Portalfarbschema::gewechselt, empfänger, übernehmen);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, empfänger,
                      [übernehmen = std::move(übernehmen)](Qt::ColorScheme) { übernehmen(); });

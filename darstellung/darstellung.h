@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Light or dark appearance, as the desktop asks for it. From Qt 6.5 on the desktop's colour
-// scheme is followed; Qt 6.4 has no such query, and there, as wherever the platform reports no
-// scheme, the palette decides: dark when the window is darker than its text. The rule that
-// joins the two is dunkle_Darstellung in model/dunkle_darstellung.h.
+// Light or dark appearance, as the desktop asks for it. The desktop's colour scheme comes from Qt
+// (6.5 and later, where its theme reads one) and from the desktop portal while the application
+// runs a Portalfarbschema; wherever neither tells a scheme, the palette decides: dark when the
+// window is darker than its text. The rules that join them are in model/dunkle_darstellung.h.
 #pragma once
 
 #include <QColor>
@@ -18,7 +18,7 @@ class QPalette;
 
 namespace tarvelin {
 
-// The scheme the platform reports (Qt 6.5 and later); unbekannt on Qt 6.4.
+// The scheme Qt and the desktop portal report; unbekannt where neither tells one.
 Farbschema Farbschema_des_Desktops();
 
 bool dunkle_Darstellung(const QPalette& palette);  // with the desktop's scheme
@@ -28,9 +28,9 @@ bool dunkle_Darstellung();                         // of the application's palet
 // appearance the palette's text colour, which its window colour is made to carry.
 QColor Schwarz_oder_Textfarbe(const QPalette& palette);
 
-// Calls übernehmen whenever the desktop switches its colour scheme (Qt 6.5 and later; never on
-// Qt 6.4), for as long as empfänger lives. A scheme may switch without the palette changing;
-// a palette switch reaches each widget anyway, as QEvent::PaletteChange.
+// Calls übernehmen whenever the desktop switches its colour scheme (through Qt 6.5 and later,
+// and through the portal), for as long as empfänger lives. A scheme may switch without the palette
+// changing; a palette switch reaches each widget anyway, as QEvent::PaletteChange.
 void bei_Wechsel_des_Farbschemas(QObject* empfänger, std::function<void()> übernehmen);
 
 Farbwert Farbwert_von(QColor farbe);

@@ -14,6 +14,16 @@ namespace tarvelin {
 // 6.5, platforms without a scheme).
 enum class Farbschema { unbekannt, hell, dunkel };
 
+// The desktop portal's answer for org.freedesktop.appearance color-scheme, as GNOME and other
+// desktops give it to their own apps: 1 dark, 2 light, 0 (or anything else) no preference.
+Farbschema Farbschema_des_Portals(unsigned wert);
+
+// The desktop's scheme from what the toolkit reports and what the portal says. Either one saying
+// dark is enough: a toolkit theme that reads the GTK theme's name reports light beside a GNOME
+// set to its dark style, and the portal is silent wherever it is missing. Otherwise the
+// toolkit's answer, and the portal's where the toolkit has none.
+Farbschema Farbschema_aus(Farbschema vom_Toolkit, Farbschema vom_Portal);
+
 // Dark when the scheme says dark, or when the window is darker than its text (by relative
 // luminance), whatever the scheme says.
 //

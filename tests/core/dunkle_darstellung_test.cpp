@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Light or dark appearance from the desktop's colour scheme and the window's own colours: the
-// scheme may make the game dark, but never light on a dark window.
+// scheme may make the game dark, but never light on a dark window. The scheme itself comes from
+// the toolkit and from the desktop portal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,47 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"LightSchemeDarkPalette", Farbschema::hell, Dunkel, true},
         Fall{"DarkSchemeLightPalette", Farbschema::dunkel, Hell, true}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+// The portal's number for the player's choice: GNOME's "Dark" style is 1, "Default" 0, and 2 a
+// light preference; anything newer the portal may send counts as no preference.
+TEST(FarbschemaDesPortals, NumbersAsThePortalDefinesThem) {
+    EXPECT_EQ(Farbschema_des_Portals(0), Farbschema::unbekannt);
+    EXPECT_EQ(Farbschema_des_Portals(1), Farbschema::dunkel);
+    EXPECT_EQ(Farbschema_des_Portals(2), Farbschema::hell);
+    EXPECT_EQ(Farbschema_des_Portals(3), Farbschema::unbekannt);
+}
+
+struct Quellen {
+    std::string name;
+    Farbschema toolkit, portal, schema;
+};
+
+class FarbschemaAusTest : public testing::TestWithParam<Quellen> {};
+
+TEST_P(FarbschemaAusTest, TheDesktopsScheme) {
+    const Quellen& q = GetParam();
+    EXPECT_EQ(Farbschema_aus(q.toolkit, q.portal), q.schema);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FarbschemaAusTest,
+    testing::Values(
+        // Qt 6.4, or a theme without a scheme: the portal alone tells GNOME's dark style.
+        Quellen{"NoToolkitSchemePortalDark", Farbschema::unbekannt, Farbschema::dunkel,
+                Farbschema::dunkel},
+        Quellen{"NoToolkitSchemePortalDefault", Farbschema::unbekannt, Farbschema::unbekannt,
+                Farbschema::unbekannt},
+        Quellen{"NoToolkitSchemePortalLight", Farbschema::unbekannt, Farbschema::hell,
+                Farbschema::hell},
+        // A theme that reads the scheme: its answer, also without a portal.
+        Quellen{"ToolkitDarkNoPortal", Farbschema::dunkel, Farbschema::unbekannt,
+                Farbschema::dunkel},
+        Quellen{"ToolkitLightNoPortal", Farbschema::hell, Farbschema::unbekannt, Farbschema::hell},
+        // GTK's theme name says light while GNOME is set to dark, or the other way round.
+        Quellen{"ToolkitLightPortalDark", Farbschema::hell, Farbschema::dunkel, Farbschema::dunkel},
+        Quellen{"ToolkitDarkPortalLight", Farbschema::dunkel, Farbschema::hell,
+                Farbschema::dunkel}),
+    [](const testing::TestParamInfo<Quellen>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvelin

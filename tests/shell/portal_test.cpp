@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// GNOME's dark style as the desktop portal tells it, from a portal of the test's own on a private
+// session bus (the test runs under dbus-run-session): the answer at the start, through the
+// portal's newer call and through Debian 12's older one; a start that does not wait for it;
+// changes during a game; and the game turning dark as a whole, and light again, on the light
+// palette of a platform that does not follow the setting itself (offscreen, like Qt's themes on
+// GNOME).
+#include <QApplication>
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include "ansicht.h"
+#include "darstellung/darstellung.h"
+#include "darstellung/desktopdarstellung.h"
+#include "dialogs/window2.h"
+#include "dialogs/window3.h"
+#include "tinte.h"
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+Q_DECLARE_METATYPE(tarvelin::Farbschema)
+
+namespace {
+
+const QString Pfad = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString Schnittstelle = QStringLiteral("org.freedesktop.portal.Settings");
+const QString Aussehen = QStringLiteral("org.freedesktop.appearance");
+const QString Farbschema_Schlüssel = QStringLiteral("color-scheme");
+const QString Verbindung = QStringLiteral("testportal");
+
+// The desktop portal's Settings, on a bus connection of its own, as the real one answers.
+class Testportal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+  public:
+    unsigned wert = 0;
+    bool nur_Read = false;      // xdg-desktop-portal before 1.17 (Debian 12): no ReadOne
+    bool zurückhalten = false;  // holds its answers back until antworten()
+    QList<QDBusMessage> gehalten;
+
+    Testportal() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, Verbindung)) {
+        bus_.registerObject(Pfad, this, QDBusConnection::ExportAllSlots);
+        bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    ~Testportal() override {
+        bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        bus_.unregisterObject(Pfad);
+        QDBusConnection::disconnectFromBus(Verbindung);
+    }
+    Testportal(const Testportal&) = delete;
+    Testportal& operator=(const Testportal&) = delete;
+
+    bool bereit() const { return bus_.isConnected(); }
+
+    void antworten() {
+        for (const QDBusMessage& frage : std::as_const(gehalten))
+            bus_.send(frage.createReply(QVariant::fromValue(Antwort(frage.member()))));
+        gehalten.clear();
+    }
+
+    // The player changes a setting: the portal signals it to every app.
+    void melde(unsigned neu, const QString& bereich = Aussehen,
+               const QString& schlüssel = Farbschema_Schlüssel) {
+        if (bereich == Aussehen && schlüssel == Farbschema_Schlüssel) wert = neu;
+        QDBusMessage signal =
+            QDBusMessage::createSignal(Pfad, Schnittstelle, QStringLiteral("SettingChanged"));
+        signal << bereich << schlüssel << QVariant::fromValue(QDBusVariant(neu));
+        bus_.send(signal);
+    }
+
+  public slots:
+    QDBusVariant ReadOne(const QString& bereich, const QString& name) {
+        if (nur_Read) {
+            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method"));
+            return {};
+        }
+        return beantworte(bereich, name);
+    }
+    QDBusVariant Read(const QString& bereich, const QString& name) {
+        return beantworte(bereich, name);
+    }
+
+  private:
+    QDBusVariant beantworte(const QString& bereich, const QString& schlüssel) {
+        if (bereich != Aussehen || schlüssel != Farbschema_Schlüssel) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                           QStringLiteral("Requested setting not found"));
+            return {};
+        }
+        if (zurückhalten) {
+            setDelayedReply(true);
+            gehalten.append(message());
+            return {};
+        }
+        return Antwort(message().member());
+    }
+    // Read wraps the value in one more variant than ReadOne.
+    QDBusVariant Antwort(const QString& methode) const {
+        const QDBusVariant nackt(wert);
+        return methode == QStringLiteral("Read") ? QDBusVariant(QVariant::fromValue(nackt)) : nackt;
+    }
+
+    QDBusConnection bus_;
+};
+
+QRgb Knopffarbe(QWidget* knopf) {
+    const QImage bild = knopf->grab().toImage();
+    return bild.pixel(bild.width() / 2, 3);
+}
+
+}  // namespace
+
+class PortalTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void Antwort_beim_Start_data();
+    void Antwort_beim_Start();
+    void Start_wartet_nicht();
+    void Wechsel_im_Spiel();
+    void Spiel_wird_ganz_dunkel();
+    void Dunkle_Plattform_bleibt();
+    void Ohne_Sitzungsbus();
+
+  private:
+    bool ohne_Bus_ = false;
+    QPalette Plattform_;
+    std::unique_ptr<Testportal> portal_;
+};
+
+void PortalTest::initTestCase() {
+    ohne_Bus_ = qgetenv("DBUS_SESSION_BUS_ADDRESS") == "unix:path=/nonexistent";
+    Plattform_ = QApplication::palette();
+}
+
+// The cases are chosen on the command line: Ohne_Sitzungsbus alone without a bus, the others
+// under dbus-run-session.
+void PortalTest::init() {
+    const bool ohne = QByteArray(QTest::currentTestFunction()) == "Ohne_Sitzungsbus";
+    QVERIFY2(ohne == ohne_Bus_, ohne ? "needs DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"
+                                     : "needs the session bus of dbus-run-session");
+    if (ohne) return;
+    portal_ = std::make_unique<Testportal>();
+    QVERIFY(portal_->bereit());
+}
+
+void PortalTest::cleanup() {
+    portal_.reset();
+    QCOMPARE(QApplication::palette(), Plattform_);  // nothing left behind for the next case
+}
+
+void PortalTest::Antwort_beim_Start_data() {
+    QTest::addColumn<bool>("nur_Read");
+    QTest::addColumn<unsigned>("wert");
+    QTest::addColumn<Farbschema>("schema");
+    QTest::newRow("GNOME dark (ReadOne)") << false << 1U << Farbschema::dunkel;
+    QTest::newRow("GNOME default (ReadOne)") << false << 0U << Farbschema::unbekannt;
+    QTest::newRow("light preference (ReadOne)") << false << 2U << Farbschema::hell;
+    QTest::newRow("GNOME dark (Read only)") << true << 1U << Farbschema::dunkel;
+    QTest::newRow("GNOME default (Read only)") << true << 0U << Farbschema::unbekannt;
+    QTest::newRow("light preference (Read only)") << true << 2U << Farbschema::hell;
+}
+
+void PortalTest::Antwort_beim_Start() {
+    QFETCH(bool, nur_Read);
+    QFETCH(unsigned, wert);
+    QFETCH(Farbschema, schema);
+    portal_->nur_Read = nur_Read;
+    portal_->wert = wert;
+    Portalfarbschema gelesen;
+    QTRY_VERIFY(gelesen.beantwortet());
+    QVERIFY(gelesen.schema() == schema);
+    QVERIFY(Farbschema_des_Desktops() == schema);  // offscreen: Qt itself reports none
+}
+
+// The game's start goes on while the portal is still thinking; its answer arrives later and is
+// followed then.
+void PortalTest::Start_wartet_nicht() {
+    portal_->zurückhalten = true;
+    portal_->wert = 1;
+    Portalfarbschema gelesen;
+    QSignalSpy gewechselt(&gelesen, &Portalfarbschema::gewechselt);
+    QVERIFY(!gelesen.beantwortet());
+    QTRY_COMPARE(portal_->gehalten.size(), 1);
+    QVERIFY(gelesen.schema() == Farbschema::unbekannt);
+    portal_->antworten();
+    QTRY_COMPARE(gewechselt.size(), 1);
+    QVERIFY(gelesen.schema() == Farbschema::dunkel);
+}
+
+// GNOME's setting switched back and forth during a game; other settings the portal signals
+// (an accent colour, GNOME's own keys) change nothing.
+void PortalTest::Wechsel_im_Spiel() {
+    Portalfarbschema gelesen;
+    QTRY_VERIFY(gelesen.beantwortet());
+    QList<Farbschema> gesehen;
+    connect(&gelesen, &Portalfarbschema::gewechselt, this,
+            [&] { gesehen.append(gelesen.schema()); });
+    portal_->melde(1);
+    QTRY_COMPARE(gesehen.size(), 1);
+    portal_->melde(2, Aussehen, QStringLiteral("accent-color"));
+    portal_->melde(2, QStringLiteral("org.gnome.desktop.interface"), Farbschema_Schlüssel);
+    portal_->melde(0);
+    QTRY_COMPARE(gesehen.size(), 2);
+    portal_->melde(2);
+    QTRY_COMPARE(gesehen.size(), 3);
+    QCOMPARE(gesehen,
+             (QList<Farbschema>{Farbschema::dunkel, Farbschema::unbekannt, Farbschema::hell}));
+}
+
+// GNOME dark on a light platform palette: the window, its buttons, check box and counter, the
+// board, the open win dialog and the About page turn dark; back on default, the platform's
+// palette and the designed light board return exactly.
+void PortalTest::Spiel_wird_ganz_dunkel() {
+    Tonprotokoll töne;
+    Desktopdarstellung darstellung;
+    QTRY_VERIFY(Portalfarbschema::laufendes()->beantwortet());
+    auto w = gestartetes_Fenster();
+    QVERIFY(w);
+    w->PushButton5_Action();  // the medium board, where every colour shows in full
+    spiele_an(*w);
+    const QImage hell = Inhaltsbild(*w);
+    const QRgb Knopf_hell = Knopffarbe(w->PushButton1());
+    QPointer<tarvelin::Window3> gewonnen = ::Window3();
+    gewonnen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gewonnen));
+
+    portal_->melde(1);
+    QTRY_VERIFY(darstellung.eigene_Palette());
+    QCoreApplication::processEvents();
+    QVERIFY(dunkle_Darstellung());
+    const QImage bild = Inhaltsbild(*w);
+    const QRgb hinten = Fensterfarbe(bild, *w);
+    QCOMPARE(hex(hinten), QStringLiteral("#242424"));
+    const Sollfarben soll = Sollfarben::für(*w, true);
+    for (const Gruppe& g : Gruppen) {
+        const QRgb tinte = Gruppentinte(bild, *w, g, hinten);
+        QCOMPARE(hex(tinte), hex(soll.Gruppe(g)));
+        QVERIFY2(Kontrast_von(tinte, hinten) >= Mindestkontrast, g.name);
+    }
+    QCOMPARE(hex(Tinte(bild, Zählerfeld(*w), hinten)), QStringLiteral("#ffffff"));
+    for (QPushButton* knopf : {w->PushButton1(), w->PushButton3()}) {
+        const QRgb farbe = Knopffarbe(knopf);
+        QVERIFY2(Leuchtdichte(farbe & 0xFFFFFF) < 0.1,
+                 qPrintable(hex(farbe) + QStringLiteral(" was ") + hex(Knopf_hell)));
+    }
+    const QImage kästchen = w->CheckBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(Kontrast_von(Tinte(kästchen, kästchen.rect(), kästchen.pixel(0, 0)),
+                         kästchen.pixel(0, 0)) >= Mindestkontrast);
+    QCOMPARE(hex(kästchen.pixel(0, 0)), QStringLiteral("#242424"));
+    const QImage dialog = gewonnen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(hex(dialog.pixel(5, 5)), QStringLiteral("#242424"));
+    QCOMPARE(hex(Tinte(dialog, gewonnen->TextField1()->geometry(), dialog.pixel(5, 5))),
+             QStringLiteral("#ffffff"));
+    {
+        QPointer<tarvelin::Window2> über = ::Window2();
+        über->show();
+        QVERIFY(QTest::qWaitForWindowExposed(über));
+        QVERIFY(über->html_file().endsWith(QStringLiteral("index_dark.html")));
+        delete über;
+    }
+
+    portal_->melde(0);
+    QTRY_VERIFY(!darstellung.eigene_Palette());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::palette(), Plattform_);
+    QVERIFY(!dunkle_Darstellung());
+    QVERIFY(Inhaltsbild(*w) == hell);
+    QCOMPARE(hex(Knopffarbe(w->PushButton1())), hex(Knopf_hell));
+    delete gewonnen;
+}
+
+// A platform whose palette is dark already (GTK's dark theme, Plasma's Breeze Dark) keeps it,
+// and so does a light desktop's.
+void PortalTest::Dunkle_Plattform_bleibt() {
+    QPalette dunkel(Plattform_);
+    dunkel.setColor(QPalette::Window, QColor(0x20, 0x23, 0x26));
+    dunkel.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(dunkel);
+    portal_->wert = 1;
+    {
+        Desktopdarstellung darstellung;
+        QTRY_VERIFY(Portalfarbschema::laufendes()->beantwortet());
+        QVERIFY(!darstellung.eigene_Palette());
+        QCOMPARE(QApplication::palette(), dunkel);
+    }
+    QApplication::setPalette(Plattform_);
+    portal_->wert = 2;
+    Desktopdarstellung darstellung;
+    QTRY_VERIFY(Portalfarbschema::laufendes()->beantwortet());
+    QVERIFY(!darstellung.eigene_Palette());
+    QCOMPARE(QApplication::palette(), Plattform_);
+}
+
+// Without a session bus nothing is asked and nothing changes.
+void PortalTest::Ohne_Sitzungsbus() {
+    Desktopdarstellung darstellung;
+    QCoreApplication::processEvents();
+    QVERIFY(!Portalfarbschema::laufendes()->beantwortet());
+    QVERIFY(Farbschema_des_Desktops() == Farbschema::unbekannt);
+    QVERIFY(!darstellung.eigene_Palette());
+}
+
+QTEST_MAIN(PortalTest)
+#include "portal_test.moc"
