@@ -98,6 +98,17 @@ press() {
     xdotool key --clearmodifiers "$2"
 }
 
+# Answers the message box $1 with Return and waits until it has left the screen: on a busy
+# machine the answered box is still shown for a moment, and await_window would take it for the
+# window that came up instead of the main window.
+answer_message() {
+    press "$1" Return
+    warte_bis 30 message_gone "$1" || fail "the message box was still shown 30 s after Return"
+}
+message_gone() {
+    ! xdotool search --onlyvisible --name "$MESSAGE_TITLE" 2>/dev/null | grep -qx "$1"
+}
+
 # The game must end by itself within 15 s with exit code 0.
 expect_clean_exit() {
     local what=$1 rc=0

@@ -63,7 +63,7 @@ play_and_quit "read-only tree with the delivered font" "$prefix/bin/tarvelin2"
 what="read-only tree without any Symbola"
 start_game "$prefix/bin/tarvelin2" FONTCONFIG_FILE="$no_symbola"
 message=$(await_window "$MESSAGE_TITLE" "$MAIN_TITLE" "$what")
-press "$message" Return
+answer_message "$message"
 window=$(await_window "$MAIN_TITLE" "$MESSAGE_TITLE" "$what, after its message")
 press "$window" Escape
 expect_clean_exit "$what"
