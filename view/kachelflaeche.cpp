@@ -40,7 +40,7 @@ bool unsichtbar(const QPixmap& bild) {
 }  // namespace
 
 Kachelfläche::Kachelfläche(int zeile, int index, QWidget* parent)
-    : QWidget(parent), zeile_(zeile), index_(index) {
+    : Zellenflaeche(parent), zeile_(zeile), index_(index) {
     setObjectName(QStringLiteral("Canvas%1_%2").arg(zeile).arg(index));
     setFocusPolicy(Qt::ClickFocus);
 }

@@ -15,7 +15,18 @@ class QPixmap;
 
 namespace tarvelin {
 
-class Kachelfläche : public QWidget {
+// The canvases' class name for Qt's meta-objects, which moc can write (it takes no umlauts). Qt
+// asks the accessibility factories class name by class name, and newer Qt (6.11) answers a plain
+// widget's name with its own object before the board's factory is asked: a name of their own
+// lets that factory give the canvases their cells.
+class Zellenflaeche : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+class Kachelfläche : public Zellenflaeche {
 
 public:
     using Malen = std::function<void(Kachelfläche&, QPainter&)>;
