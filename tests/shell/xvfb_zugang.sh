@@ -15,8 +15,8 @@ hier=$(dirname "$0")
 lib="$hier/../lib"
 # shellcheck source=tests/lib/x.sh
 source "$lib/x.sh"
-# shellcheck source=tests/shell/barrierefreiheit.sh
-source "$hier/barrierefreiheit.sh"
+# shellcheck source=tests/lib/barrierefreiheit.sh
+source "$lib/barrierefreiheit.sh"
 # shellcheck source=tests/lib/spielbaum.sh
 source "$lib/spielbaum.sh"
 

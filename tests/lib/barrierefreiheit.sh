@@ -7,7 +7,7 @@
 # bus, AT-SPI's bus beside it, and Qt told to speak to it. A screen reader, or pyatspi in the
 # tests, then reads the game's objects.
 # shellcheck source=tests/lib/sitzungsbus.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/sitzungsbus.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/sitzungsbus.sh"
 
 starte_barrierefreiheit() {
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
