@@ -223,7 +223,8 @@ void DarstellungTest::Gewinnfenster_dunkel_lesbar() {
 //
 // Offscreen reports no colour scheme (Qt 6.4 has no such query; Qt 6.8 and 6.11 report
 // Unknown there), so here the palette alone makes the switch, as on Qt 6.4 every switch is
-// made. The colour-scheme path is tested on a real X server in farbschema_test.
+// made. The colour-scheme path is tested on a real X server in farbschema_test and the desktop
+// tests (xvfb_desktop.sh), and the portal's in portal_test.
 void DarstellungTest::Wechsel_mitten_im_Spiel() {
     QVERIFY(Farbschema_des_Desktops() == Farbschema::unbekannt);
     w->PushButton5_Action();  // the medium board, where every colour shows in full

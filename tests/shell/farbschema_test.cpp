@@ -7,19 +7,13 @@
 // - Qt 6.4 reports no scheme: the palette alone decides, also against the theme.
 // - Qt 6.5 and later report the theme's scheme, and a dark scheme makes the game dark even
 //   over a light palette; a light scheme never makes it light over a dark one.
-// - Qt 6.8 and later can ask the platform for the other scheme during a game. Qt 6.8's GTK
-//   theme ignores the request (that case is skipped there); Qt 6.11's switches scheme and
-//   palette, and the board, counter, marks and the open win dialog follow.
+// A player sets the theme this way with GTK_THEME. GNOME's own dark style, and a switch of it
+// during a game, are what the desktop tests set (xvfb_desktop.sh, portal_test).
 #include <QApplication>
-#include <QLabel>
-#include <QPointer>
-#include <QStyleHints>
 #include <QTest>
-#include <QTextEdit>
 
 #include "ansicht.h"
 #include "darstellung/darstellung.h"
-#include "dialogs/window3.h"
 #include "tinte.h"
 
 using namespace tarvelin;
@@ -87,7 +81,6 @@ class FarbschemaTest : public QObject {
     void cleanup();
     void Schema_des_Desktops();
     void Palette_gegen_Schema();
-    void Wechsel_des_Schemas();
 
   private:
     std::unique_ptr<Tonprotokoll> töne;
@@ -136,50 +129,6 @@ void FarbschemaTest::Palette_gegen_Schema() {
         for (const Gruppe& g : Gruppen)
             QCOMPARE(hex(soll.Gruppe(g)), hex(Spielfeld::Farbe(g.erster)));
     }
-}
-
-// The desktop switches its scheme during a game with the win dialog open, and back.
-void FarbschemaTest::Wechsel_des_Schemas() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt before 6.8 cannot ask the platform for a colour scheme");
-#else
-    QPointer<tarvelin::Window3> dialog = ::Window3();
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    // The dialog's text: black as designed in light appearance, the palette's text colour in
-    // dark; readable either way.
-    const auto prüfe_Dialog = [&](bool dunkel) {
-        const QColor soll =
-            dunkel ? QApplication::palette().color(QPalette::Active, QPalette::WindowText)
-                   : QColor(Qt::black);
-        QCOMPARE(dialog->TextField1()->palette().color(QPalette::Text), soll);
-        const QImage bild = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb hinten = bild.pixel(5, 5);
-        const QRgb tinte = Tinte(bild, dialog->TextField1()->geometry(), hinten);
-        QVERIFY2(Kontrast_von(tinte, hinten) >= Mindestkontrast,
-                 qPrintable(hex(tinte) + QStringLiteral(" on ") + hex(hinten)));
-    };
-    const Spielfeld vorher = w->feld();
-
-    const Qt::ColorScheme anders = Thema_dunkel ? Qt::ColorScheme::Light : Qt::ColorScheme::Dark;
-    QGuiApplication::styleHints()->setColorScheme(anders);
-    if (QGuiApplication::styleHints()->colorScheme() != anders) {
-        delete dialog;
-        QSKIP("this platform theme keeps its colour scheme (Qt 6.8's GTK theme does)");
-    }
-    QCoreApplication::processEvents();
-    QCOMPARE(w->feld().spielstein, vorher.spielstein);
-    QCOMPARE(w->feld().markiert, vorher.markiert);
-    prüfe_Dialog(!Thema_dunkel);  // Qt 6.11's GTK theme brings the scheme's own palette
-    prüfe_Farben(*w, !Thema_dunkel);
-
-    QGuiApplication::styleHints()->unsetColorScheme();
-    QCoreApplication::processEvents();
-    QCOMPARE(w->feld().spielstein, vorher.spielstein);
-    prüfe_Dialog(Thema_dunkel);
-    prüfe_Farben(*w, Thema_dunkel);
-    delete dialog;
-#endif
 }
 
 QTEST_MAIN(FarbschemaTest)

@@ -4,9 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs farbschema_test on an X server of its own in GTK's Adwaita theme, light or dark, through
-# Qt's GTK platform theme: the one platform theme here that reports a colour scheme (Qt 6.5
-# and later), and which takes a request for another scheme where Qt lets it (6.11 does, 6.8 not).
+# Runs farbschema_test on an X server of its own in GTK's Adwaita theme, light or dark, named by
+# GTK_THEME as a player may name it, through Qt's GTK platform theme, which reports the theme's
+# colour scheme (Qt 6.5 and later).
 # Usage: xvfb_farbschema.sh <farbschema_test> <hell|dunkel>
 set -euo pipefail
 test=$1 thema=$2
