@@ -61,8 +61,11 @@ aufraeumen() {
   done
   # A test may have made parts of its tree read-only, to see that the game leaves them alone.
   chmod -R u+w "$tmp" 2>/dev/null || true
-  rm -rf "$tmp" 2>/dev/null || true
+  # Services that a private session bus started (the desktop portal's) may still write into
+  # the folder for a moment after their bus has ended.
+  warte_bis 5 _ordner_weg || true
 }
+_ordner_weg() { rm -rf "$tmp" 2>/dev/null; [[ ! -e $tmp ]]; }
 trap aufraeumen EXIT
 
 rund() { awk "BEGIN { printf \"%d\\n\", ($1) + 0.5 }"; }  # an expression, rounded

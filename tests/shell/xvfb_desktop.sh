@@ -18,30 +18,15 @@
 # Usage: xvfb_desktop.sh <build dir> <gnome|gnome-gtk|plasma> <dunkel|hell|wechsel>
 set -euo pipefail
 build=$1 desktop=$2 fall=$3
-
-# A session bus of the test's own, as a desktop session has one. The folder goes once the bus
-# has ended: the services it started (the portal's document store) write into it until then.
-if [[ -z ${TARVELIN_DESKTOP_TMP:-} ]]; then
-  tmp=$(mktemp -d)
-  rc=0
-  TARVELIN_DESKTOP_TMP=$tmp dbus-run-session -- "$0" "$@" || rc=$?
-  for _ in $(seq 50); do rm -rf "$tmp" 2>/dev/null && break; sleep 0.1; done
-  exit "$rc"
-fi
-
-tmp=$TARVELIN_DESKTOP_TMP
-xpid="" gpid=""
-aufraeumen() {
-  if [[ -n $gpid ]]; then kill "$gpid" 2>/dev/null || true; fi
-  if [[ -n $xpid ]]; then kill "$xpid" 2>/dev/null || true; fi
-}
-trap aufraeumen EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $tmp/out ]] && sed 's/^/game: /' "$tmp/out" >&2
-  exit 1
-}
+lib="$(dirname "$0")/../lib"
+# shellcheck source=tests/lib/x.sh
+source "$lib/x.sh"
+# shellcheck source=tests/lib/sitzungsbus.sh
+source "$lib/sitzungsbus.sh"
+# shellcheck source=tests/lib/spielbaum.sh
+source "$lib/spielbaum.sh"
+# shellcheck source=tests/lib/bild.sh
+source "$lib/bild.sh"
 
 case $desktop in
   gnome | gnome-gtk)
@@ -54,24 +39,17 @@ case $desktop in
 esac
 case $fall in dunkel | hell | wechsel) ;; *) fail "case dunkel, hell or wechsel, not '$fall'" ;; esac
 
-# A game tree of its own with the tile font in place, and a home of a player of its own.
-mkdir -p "$tmp/bin" "$tmp/Resources/AppFont" "$tmp/heim/.config" "$tmp/run"
+# A game tree and a player's home of the test's own, an X server and a session bus, as a desktop
+# session has them. The portal's services that the bus starts read the player's settings there.
+spielbaum "$build" "$tmp/spiel"
+mkdir -p "$tmp/heim/.config" "$tmp/run"
 chmod 700 "$tmp/run"
-cp "$build/bin/tarvelin2" "$tmp/bin/"
-cp "$build"/bin/*.so "$tmp/bin/" 2>/dev/null || true
-cp -r "$build/Resources/." "$tmp/Resources/"
-mv "$tmp/Resources/Symbola.ttf" "$tmp/Resources/AppFont/Symbola.ttf"
 export HOME=$tmp/heim XDG_CONFIG_HOME=$tmp/heim/.config XDG_CACHE_HOME=$tmp/heim/.cache
 export XDG_DATA_HOME=$tmp/heim/.local/share XDG_RUNTIME_DIR=$tmp/run
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR WAYLAND_DISPLAY GTK_THEME
 unset KDE_SESSION_VERSION KDE_FULL_SESSION
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
-[[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-DISPLAY=:$(cat "$tmp/display")
-export DISPLAY
+starte_x 1920x1080
+starte_sitzungsbus
 
 # --- What the player sets ---------------------------------------------------------------
 
@@ -79,17 +57,16 @@ export DISPLAY
 gnome_stil() { gsettings set org.gnome.desktop.interface color-scheme "$1"; }
 
 # Waits until the desktop portal tells the given color-scheme number (1 dark, 0 default).
+_portal_antwort() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme \
+    >"$tmp/portal" 2>&1
+  [[ $(cat "$tmp/portal") == "(<<uint32 $1>>,)" ]]
+}
 portal_sagt() {
-  local antwort=""
-  for _ in $(seq 150); do
-    antwort=$(gdbus call --session --dest org.freedesktop.portal.Desktop \
-      --object-path /org/freedesktop/portal/desktop \
-      --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme \
-      2>/dev/null || true)
-    [[ $antwort == "(<<uint32 $1>>,)" ]] && return 0
-    sleep 0.2
-  done
-  fail "the desktop portal does not tell color-scheme $1 (last answer: '$antwort')"
+  warte_bis 60 _portal_antwort "$1" ||
+    fail "the desktop portal does not tell color-scheme $1 (last answer: '$(cat "$tmp/portal")')"
 }
 
 # Plasma's colour scheme as its System Settings write it to kdeglobals, and the signal Plasma's
@@ -162,39 +139,27 @@ esac
 
 # --- The game and its pictures --------------------------------------------------------------
 
-"$tmp/bin/tarvelin2" >"$tmp/out" 2>&1 &
-gpid=$!
-titel="^Tarvelin2 - Version Beta "  # the main window; start_test checks its whole title
-id=""
-for _ in $(seq 150); do
-  id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n1 || true)
-  [[ -n $id ]] && break
-  kill -0 "$gpid" 2>/dev/null || fail "the game ended before its window showed"
-  sleep 0.1
-done
-[[ -n $id ]] || fail "no game window"
+"$tmp/spiel/bin/tarvelin2" >"$tmp/out" 2>&1 &
+spiel=$!
+merke_prozess "$spiel"
+id=$(hauptfenster 60) || fail "no game window: $(cat "$tmp/out")"
 
 messen="$build/bin/kontrast_messen"
 bild=0
+_gemessen() { "$messen" "--$1" "$2" groß >"$tmp/messung" 2>&1; }
 # Takes pictures of the window until it shows the given appearance (dunkel or hell) and the
-# same picture twice in a row, then measures it; fails when that does not come within 15 s.
+# same picture twice in a row, then prints its measure; fails when that does not come within
+# 30 s, with the last measure and what the game said.
 zeigt() {
-  local soll=$1 wie=$2 vorher="" jetzt
-  for _ in $(seq 60); do
-    bild=$((bild + 1))
-    jetzt=$tmp/bild$bild.png
-    import -window "$id" "$jetzt"
-    if [[ -n $vorher ]] && cmp -s <(convert "$vorher" rgb:-) <(convert "$jetzt" rgb:-) &&
-      "$messen" "--$soll" "$jetzt" groß >"$tmp/messung" 2>&1; then
-      echo "$wie: $soll"
-      cat "$tmp/messung"
-      return 0
-    fi
-    vorher=$jetzt
-    sleep 0.25
-  done
-  head -n 20 "$tmp/messung"
-  fail "$wie: the window is not $soll"
+  local soll=$1 wie=$2
+  bild=$((bild + 1))
+  if ! (BILD_FRIST=30 bild_stetig "$tmp/bild$bild.png" _gemessen "$soll" -- fensterbild "$id") 2>/dev/null; then
+    head -n 20 "$tmp/messung"
+    sed 's/^/game: /' "$tmp/out" >&2
+    fail "$wie: the window is not $soll"
+  fi
+  echo "$wie: $soll"
+  cat "$tmp/messung"
 }
 
 case $fall in
@@ -215,9 +180,8 @@ case $fall in
 esac
 
 xdotool windowfocus --sync "$id" key --clearmodifiers Escape
-for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+warte_bis 30 prozess_beendet "$spiel" || fail "the game did not end on Escape"
 rc=0
-wait "$gpid" || rc=$?
-gpid=""
-[[ $rc -eq 0 ]] || fail "exit code $rc"
+wait "$spiel" || rc=$?
+((rc == 0)) || fail "exit code $rc: $(cat "$tmp/out")"
 echo "xvfb desktop test passed: $desktop $fall"
