@@ -113,6 +113,38 @@ plasma_meldet() {  # $1: scheme name, $2: the portal's color-scheme number
     org.freedesktop.appearance color-scheme "<uint32 $2>" >/dev/null
 }
 
+# On GNOME Qt tries its GTK theme first wherever that is installed, whatever
+# QT_QPA_PLATFORMTHEME names: only a machine without qt6-gtk-platformtheme gets Qt's own GNOME
+# theme. The game is given such a machine's plugins through a qt.conf beside it: every plugin
+# folder of Qt's, the GTK theme left out, and every other path as Qt's own.
+ohne_gtk_thema() {
+  local plugins=$tmp/plugins eigene name wert
+  eigene=$(qtpaths6 --query QT_INSTALL_PLUGINS) || fail "qtpaths6 is missing (qt6-base-dev-tools)"
+  mkdir -p "$plugins/platformthemes"
+  for ordner in "$eigene"/*; do
+    [[ ${ordner##*/} == platformthemes ]] || ln -s "$ordner" "$plugins/"
+  done
+  for datei in "$eigene"/platformthemes/*; do
+    [[ ${datei##*/} == libqgtk3.so ]] || ln -s "$datei" "$plugins/platformthemes/"
+  done
+  declare -A schluessel=([PREFIX]=Prefix [ARCHDATA]=ArchData [DATA]=Data [DOCS]=Documentation
+    [HEADERS]=Headers [LIBS]=Libraries [LIBEXECS]=LibraryExecutables [BINS]=Binaries
+    [QML]=QmlImports [TRANSLATIONS]=Translations [EXAMPLES]=Examples [TESTS]=Tests)
+  {
+    echo '[Paths]'
+    while IFS=: read -r name wert; do
+      name=${name#QT_INSTALL_}
+      [[ -n ${schluessel[$name]:-} && -n $wert ]] && echo "${schluessel[$name]}=$wert"
+    done < <(qtpaths6 --query)
+    echo "Plugins=$plugins"
+  } >"$tmp/spiel/bin/qt.conf"
+}
+
+# Whether the running game has Qt's GTK theme loaded: ja or nein.
+gtk_thema_geladen() {
+  if grep -q 'platformthemes/libqgtk3\.so' "/proc/$1/maps"; then echo ja; else echo nein; fi
+}
+
 start_dunkel=no
 [[ $fall == dunkel ]] && start_dunkel=yes
 case $desktop in
@@ -123,9 +155,7 @@ case $desktop in
         fail "Qt's GTK platform theme is missing (package qt6-gtk-platformtheme)"
       export QT_QPA_PLATFORMTHEME=gtk3
     else
-      # On GNOME Qt takes its GTK theme where that is installed, and its own GNOME theme
-      # otherwise: named here, as if qt6-gtk-platformtheme were missing.
-      export QT_QPA_PLATFORMTHEME=gnome
+      ohne_gtk_thema
     fi
     # The portal's GTK back end is started by the bus and needs the display.
     dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR HOME \
@@ -143,6 +173,13 @@ esac
 spiel=$!
 merke_prozess "$spiel"
 id=$(hauptfenster 60) || fail "no game window: $(cat "$tmp/out")"
+case $desktop in
+  gnome) soll_gtk=nein ;;
+  gnome-gtk) soll_gtk=ja ;;
+  plasma) soll_gtk=nein ;;
+esac
+[[ $(gtk_thema_geladen "$spiel") == "$soll_gtk" ]] ||
+  fail "Qt's GTK theme loaded: $(gtk_thema_geladen "$spiel"), expected: $soll_gtk"
 
 messen="$build/bin/kontrast_messen"
 bild=0
