@@ -45,7 +45,9 @@ wait "$sitzung" || rc=$?
 # Whatever the sessions left running would keep the root from being removed.
 uebrig=()
 for prozess in /proc/[0-9]*; do
-  [[ $(sed 's/.*) //' "$prozess/stat" 2>/dev/null | cut -d ' ' -f 4) == "$sitzung" ]] && uebrig+=("${prozess#/proc/}")
+  read -r zustand _ _ sid _ <<<"$(sed 's/.*) //' "$prozess/stat" 2>/dev/null)" || continue
+  # Ended ones wait only for init to reap them.
+  [[ $sid == "$sitzung" && $zustand != Z ]] && uebrig+=("${prozess#/proc/}")
 done
 if ((${#uebrig[@]})); then
   echo "note: ending what the sessions left running: $(for pid in "${uebrig[@]}"; do cat "/proc/$pid/comm"; done 2>/dev/null | tr '\n' ' ')"
