@@ -41,6 +41,7 @@ kwin_haupt=$(kwin_wayland --version 2>/dev/null | awk '{ split($2, v, "."); prin
 IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
 bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))
 plasma=6
+app_id=de.tarvelin.Tarvelin2
 ((kwin_haupt >= 6)) || plasma=5
 export KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
 export QT_LOGGING_RULES=kwin_scripting=true  # a KWin script's print() goes to KWin's log
@@ -147,7 +148,9 @@ PY
 }
 
 # KWin's own view of the game's windows, by a script that KWin runs: one line per normal window,
-# "frame-x y w h client-x y w h kind caption" in logical pixels, kind x11 or wayland.
+# "frame-x y w h client-x y w h class caption" in logical pixels. KWin takes a Wayland client's
+# class from its app id, the name of its desktop file; an X11 client's from its WM_CLASS (Qt: the
+# program's name). KWin 6 gives scripts no other sign of the kind.
 _skript_nummer=0
 fenster_lesen() {
   _skript_nummer=$((_skript_nummer + 1))
@@ -158,9 +161,8 @@ for (var i = 0; i < liste.length; i++) {
   var w = liste[i];
   if (!w.normalWindow && !w.dialog) continue;
   var f = w.frameGeometry, c = w.clientGeometry || w.bufferGeometry;
-  // KWin 6 gives X11 windows alone a windowId; KWin 5 gives every window one, 0 for Wayland.
   print("$marke " + [f.x, f.y, f.width, f.height, c.x, c.y, c.width, c.height,
-    w.windowId ? "x11" : "wayland", w.caption].join(" "));
+    String(w.resourceClass), w.caption].join(" "));
 }
 print("$marke ende");
 JS
@@ -178,7 +180,7 @@ JS
 }
 
 # The game's main window as KWin lists it. Sets fx fy fb fh (frame), cx cy cb ch (client area),
-# art (x11 or wayland) and titel. A message box of the game instead fails at once.
+# klasse and titel. A message box of the game instead fails at once.
 hauptfenster_lesen() {
   local zeilen zeile
   zeilen=$(fenster_lesen) || return 1
@@ -187,7 +189,7 @@ hauptfenster_lesen() {
   fi
   zeile=$(grep -E "^([^ ]+ ){9}${HAUPTFENSTER_ANFANG#^}" <<<"$zeilen" | head -n 1)
   [[ -n $zeile ]] || return 1
-  read -r fx fy fb fh cx cy cb ch art titel <<<"$zeile"
+  read -r fx fy fb fh cx cy cb ch klasse titel <<<"$zeile"
 }
 
 # Starts the game as a Plasma session starts it, with no X display to fall back to.
@@ -286,7 +288,8 @@ for fall in "${faelle[@]}"; do
   cp "$foto" "$ablage/kwin_$name.png"
 
   titel_pruefen "$titel"
-  [[ $art == wayland ]] || fail "$name: KWin lists the game's window as an X11 client"
+  [[ $klasse == "$app_id" ]] ||
+    fail "$name: KWin lists the game's window with the class $klasse, not the app id $app_id: an X11 client"
   plugins=$(grep -oE 'libqxcb\.so|libqwayland(-[a-z]+)?\.so' "/proc/$spiel_pid/maps" | sort -u | tr '\n' ' ')
   [[ $plugins == *libqwayland* && $plugins != *libqxcb* ]] || fail "$name: the game loaded $plugins"
   titelleiste_pruefen
