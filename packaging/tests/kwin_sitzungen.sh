@@ -308,11 +308,11 @@ for fall in "${faelle[@]}"; do
       ! mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis"; then
       fail "$name: the board's ink is $verhaeltnis of the same board at scale 1"
     fi
-    schaerfe=$(schaerfe_pruefen "scale $s" "$brett" "$grund" "$tmp/bezug.png" "$bezug_grund" "$s" "$wie")
-    echo "  $schaerfe"
-    zahlen="ink $verhaeltnis of scale 1, $(sed -E 's/.*(board [0-9.]+ [0-9.]+).*/\1/' <<<"$schaerfe") (steep steps, repeated lines)"
+    schaerfe_pruefen "scale $s" "$brett" "$grund" "$tmp/bezug.png" "$bezug_grund" "$s" "$wie" |
+      tee "$tmp/schaerfe.txt" | sed 's/^/  /'
+    zahlen="ink $verhaeltnis of scale 1, $(sed -E 's/.*(board [0-9.]+ [0-9.]+).*/\1/' "$tmp/schaerfe.txt") (steep steps, repeated lines)"
   fi
-  zeile="scale $s, $schema: frame $(rund "$fb")x$(rund "$fh"), client $(rund "$cb")x$(rund "$ch")"
+  zeile="scale $s, $schema: frame $(rund "$fb")x$(rund "$fh"), client $(rund "$cb")x$(rund "$ch"),"
   zeile+=" buffer ${bb}x$bh (drawn at $massstab), board $groesse $(identify -format '%wx%h' "$brett"),"
   zeile+=" $zahlen, window $farbwort"
   echo "$zeile"
