@@ -95,7 +95,6 @@ mmdebstrap --quiet --variant=apt \
     --customize-hook='exit "$(cat "$1/tmp/kwin.rc")"' \
     "$suite" /dev/null "$mirror" "${zusatz[@]}" ||
     { echo "FAIL: the installed game on KWin on a fresh $suite root (screenshots in $kwin_bilder)" >&2; exit 1; }
-sed 's/^/    /' "$kwin_bilder/zusammenfassung.txt"
 echo "ok: on KWin a native Wayland client with Breeze's title bar, its board sized and drawn at" \
     "scale 1 and 1.5, crisp at 1.5, dark under Breeze Dark (screenshots in $kwin_bilder)"
 
