@@ -61,7 +61,7 @@ lintian --pedantic --fail-on error,warning ../*.changes | tee /root/ergebnis/lin
 echo "ok: built, core tests passed, lintian reports no error and no warning"
 if [[ " $* " == *" paket "* ]]; then
     echo "== scripts/paket_pruefen.sh"
-    scripts/paket_pruefen.sh "$(ls ../tarvelin2_*.deb | grep -v dbgsym)"
+    PAKET_BILDER=/root/ergebnis/paket_bilder scripts/paket_pruefen.sh "$(ls ../tarvelin2_*.deb | grep -v dbgsym)"
 fi
 ROOT
 

@@ -12,7 +12,10 @@
 #     apt installs the package without recommends, an ordinary user starts the game under Xvfb
 #     (the full board, a pair taken with its sound heard), autopkgtest runs the package's tests
 #     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package;
-#  3. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
+#  3. packaging/tests/auf_kwin.sh in another fresh root: the installed game on Plasma's compositor
+#     KWin as a native Wayland client, at scale 1 and 1.5, light and dark (screenshots and sizes
+#     into PAKET_BILDER, else paket_bilder/ beside the package);
+#  4. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
 #     conditions, and the .deb files must be bit-identical.
 # Takes some minutes, needs root and Debian's package archive, as this machine's apt reaches it.
 # Usage: scripts/paket_pruefen.sh [PACKAGE.deb]   (default: the .deb that dpkg-buildpackage
@@ -41,6 +44,8 @@ while read -r uri codename; do
         zusatz+=("deb ${uri%/} $codename main")
     fi
 done <<<"$quellen"
+# The KWin step's screenshots and sizes outlive the run, beside the package unless named.
+kwin_bilder=$(realpath -m "${PAKET_BILDER:-$(dirname "$deb")/paket_bilder}/kwin_$suite")
 work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -74,6 +79,24 @@ mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
     { echo "FAIL: the package on a fresh $suite root" >&2; exit 1; }
 echo "ok: the package installs without recommends, plays and sounds as an ordinary user, passes" \
     "autopkgtest, and goes without a trace"
+
+echo "== Plasma's compositor: the installed game on kwin_wayland"
+# A fresh root of apt only: the package, KWin and an ordinary user who starts the game as a
+# native Wayland client at scale 1 and 1.5, light and dark. Its screenshots and the sizes KWin
+# reported are copied out whatever the outcome, to see what went wrong.
+mkdir -p "$kwin_bilder"
+# The hooks' own variables, for mmdebstrap's shell:
+# shellcheck disable=SC2016
+mmdebstrap --quiet --variant=apt \
+    --customize-hook='mkdir "$1/tmp/inhalt"' \
+    --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
+    --customize-hook='rc=0; chroot "$1" bash /tmp/inhalt/quellen/packaging/tests/auf_kwin.sh /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen /tmp/kwin || rc=$?; echo "$rc" >"$1/tmp/kwin.rc"' \
+    --customize-hook="sync-out /tmp/kwin $kwin_bilder" \
+    --customize-hook='exit "$(cat "$1/tmp/kwin.rc")"' \
+    "$suite" /dev/null "$mirror" "${zusatz[@]}" ||
+    { echo "FAIL: the installed game on KWin on a fresh $suite root (screenshots in $kwin_bilder)" >&2; exit 1; }
+echo "ok: on KWin a native Wayland client with Breeze's title bar, its board sized and drawn at" \
+    "scale 1 and 1.5, crisp at 1.5, dark under Breeze Dark (screenshots in $kwin_bilder)"
 
 echo "== reproducible: two builds of these sources under varied conditions, compared by diffoscope"
 packaging/tests/reproduzierbar.sh "$PWD"
