@@ -34,6 +34,8 @@ source "$lib/sitzungsbus.sh"
 source "$lib/bild.sh"
 # shellcheck source=tests/lib/schaerfe.sh
 source "$lib/schaerfe.sh"
+# shellcheck source=tests/lib/plasma.sh
+source "$lib/plasma.sh"
 mkdir -p "$ablage"
 
 kwin_haupt=$(kwin_wayland --version 2>/dev/null | awk '{ split($2, v, "."); print v[1] }')
@@ -45,33 +47,6 @@ app_id=de.tarvelin.Tarvelin2
 ((kwin_haupt >= 6)) || plasma=5
 export KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
 export QT_LOGGING_RULES=kwin_scripting=true  # a KWin script's print() goes to KWin's log
-
-# Plasma's colour scheme as its System Settings write it to kdeglobals: Breeze or BreezeDark.
-farbschema() {
-  local fenster=239,240,241 text=35,38,41 knopf=252,252,252 ansicht=255,255,255
-  [[ $1 == BreezeDark ]] && fenster=32,35,38 text=252,252,252 knopf=41,44,48 ansicht=20,22,24
-  cat >"$HOME/.config/kdeglobals" <<KDE
-[General]
-ColorScheme=$1
-
-[Colors:Window]
-BackgroundNormal=$fenster
-BackgroundAlternate=$knopf
-ForegroundNormal=$text
-
-[Colors:Button]
-BackgroundNormal=$knopf
-ForegroundNormal=$text
-
-[Colors:View]
-BackgroundNormal=$ansicht
-ForegroundNormal=$text
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-KDE
-}
 
 # KWin 6 takes an output's scale only from its output configuration, which names the output.
 ausgabe_einstellen() {  # $1: output name, $2 × $3: its mode, $4: scale
@@ -97,7 +72,7 @@ starte_kwin() {
   export HOME=$tmp/heim_$name XDG_RUNTIME_DIR=$tmp/lauf_$name
   mkdir -p "$HOME/.config"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  farbschema "$schema"
+  plasma_farbschema "$schema"
   kwin_log=$tmp/kwin_$name.log
   starte_sitzungsbus
   sitzung=("${_prozesse[-1]}")

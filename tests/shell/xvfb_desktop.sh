@@ -27,6 +27,8 @@ source "$lib/sitzungsbus.sh"
 source "$lib/spielbaum.sh"
 # shellcheck source=tests/lib/bild.sh
 source "$lib/bild.sh"
+# shellcheck source=tests/lib/plasma.sh
+source "$lib/plasma.sh"
 
 case $desktop in
   gnome | gnome-gtk)
@@ -69,41 +71,7 @@ portal_sagt() {
     fail "the desktop portal does not tell color-scheme $1 (last answer: '$(cat "$tmp/portal")')"
 }
 
-# Plasma's colour scheme as its System Settings write it to kdeglobals, and the signal Plasma's
-# portal sends with it.
-plasma_schema() {
-  local name=$1 fenster text knopf ansicht
-  if [[ $name == BreezeDark ]]; then
-    fenster=32,35,38 text=252,252,252 knopf=41,44,48 ansicht=20,22,24
-  else
-    fenster=239,240,241 text=35,38,41 knopf=252,252,252 ansicht=255,255,255
-  fi
-  cat >"$XDG_CONFIG_HOME/kdeglobals" <<KDE
-[General]
-ColorScheme=$name
-
-[Colors:Window]
-BackgroundNormal=$fenster
-BackgroundAlternate=$knopf
-ForegroundNormal=$text
-
-[Colors:Button]
-BackgroundNormal=$knopf
-ForegroundNormal=$text
-
-[Colors:View]
-BackgroundNormal=$ansicht
-ForegroundNormal=$text
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:Tooltip]
-BackgroundNormal=$knopf
-ForegroundNormal=$text
-KDE
-}
+# The signal Plasma's portal sends when the player picks another colour scheme.
 plasma_meldet() {  # $1: scheme name, $2: the portal's color-scheme number
   gdbus emit --session --object-path /org/freedesktop/portal/desktop \
     --signal org.freedesktop.portal.Settings.SettingChanged \
@@ -164,7 +132,7 @@ case $desktop in
     else gnome_stil default; portal_sagt 0; fi ;;
   plasma)
     export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6
-    if [[ $start_dunkel == yes ]]; then plasma_schema BreezeDark; else plasma_schema BreezeLight; fi ;;
+    if [[ $start_dunkel == yes ]]; then plasma_farbschema BreezeDark; else plasma_farbschema BreezeLight; fi ;;
 esac
 
 # --- The game and its pictures --------------------------------------------------------------
@@ -206,12 +174,12 @@ case $fall in
     zeigt hell "started light"
     case $desktop in
       gnome | gnome-gtk) gnome_stil prefer-dark ;;
-      plasma) plasma_schema BreezeDark; plasma_meldet BreezeDark 1 ;;
+      plasma) plasma_farbschema BreezeDark; plasma_meldet BreezeDark 1 ;;
     esac
     zeigt dunkel "switched to dark during the game"
     case $desktop in
       gnome | gnome-gtk) gnome_stil default ;;
-      plasma) plasma_schema BreezeLight; plasma_meldet BreezeLight 0 ;;
+      plasma) plasma_farbschema BreezeLight; plasma_meldet BreezeLight 0 ;;
     esac
     zeigt hell "switched back to light" ;;
 esac
