@@ -14,6 +14,7 @@
 # Usage: gnome_sitzung.sh NAME MONITOR SCALE COLOUR-SCHEME BOARD-WIDTH BOARD-HEIGHT TILE-WIDTH TILE-HEIGHT RESULTS
 #   MONITOR: WxH in device pixels; COLOUR-SCHEME: default or prefer-dark; the board's content
 #   width and height and the tile size in logical pixels (view/groessen.h).
+# shellcheck disable=SC2317  # the checks and the screenshot are called through warte_bis
 set -euo pipefail
 name=$1 monitor=$2 skala=$3 farbschema=$4 breite=$5 hoehe=$6 kb=$7 kh=$8 ergebnis=$9
 lib="$(dirname "$0")/../../tests/lib"
