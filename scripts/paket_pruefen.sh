@@ -12,7 +12,10 @@
 #     apt installs the package without recommends, an ordinary user starts the game under Xvfb
 #     (the full board, a pair taken with its sound heard), autopkgtest runs the package's tests
 #     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package;
-#  3. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
+#  3. packaging/tests/auf_gnome_shell.sh in a fresh root with GNOME's shell: the installed game on
+#     gnome-shell headless at scales 1 and 1.5 and with the desktop's dark setting, its pictures
+#     kept in $PAKET_BILDER/gnome_shell (default build/paket_pruefen/gnome_shell);
+#  4. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
 #     conditions, and the .deb files must be bit-identical.
 # Takes some minutes, needs root and Debian's package archive, as this machine's apt reaches it.
 # Usage: scripts/paket_pruefen.sh [PACKAGE.deb]   (default: the .deb that dpkg-buildpackage
@@ -74,6 +77,25 @@ mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
     { echo "FAIL: the package on a fresh $suite root" >&2; exit 1; }
 echo "ok: the package installs without recommends, plays and sounds as an ordinary user, passes" \
     "autopkgtest, and goes without a trace"
+
+echo "== GNOME's compositor: the installed game on gnome-shell headless"
+# A fresh root again, with GNOME's shell and the desktop portal: the game as a native Wayland
+# client at scales 1 and 1.5, and dark when the desktop is (packaging/tests/auf_gnome_shell.sh).
+# Its screenshots and figures come out also when it fails, to look at.
+gnome_bilder=${PAKET_BILDER:-$PWD/build/paket_pruefen}/gnome_shell
+rm -rf "$gnome_bilder"
+mkdir -p "$gnome_bilder"
+# shellcheck disable=SC2016  # $1 is the root, as mmdebstrap hands it to each hook
+mmdebstrap --quiet --variant=apt --include=passwd \
+    --customize-hook='mkdir "$1/tmp/inhalt" "$1/tmp/gnome_shell"' \
+    --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
+    --customize-hook='chroot "$1" bash /tmp/inhalt/quellen/packaging/tests/auf_gnome_shell.sh /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen /tmp/gnome_shell || touch "$1/tmp/gnome_shell/FEHLGESCHLAGEN"' \
+    --customize-hook="sync-out /tmp/gnome_shell $gnome_bilder" \
+    --customize-hook='test ! -e "$1/tmp/gnome_shell/FEHLGESCHLAGEN"' \
+    "$suite" /dev/null "$mirror" "${zusatz[@]}" ||
+    { echo "FAIL: the installed game on gnome-shell headless, on a fresh $suite root (pictures in $gnome_bilder)" >&2; exit 1; }
+echo "ok: on gnome-shell the game is a native Wayland window with its title bar, its board sized and crisp" \
+    "at scales 1 and 1.5, and dark when the desktop is; pictures in $gnome_bilder"
 
 echo "== reproducible: two builds of these sources under varied conditions, compared by diffoscope"
 packaging/tests/reproduzierbar.sh "$PWD"

@@ -33,7 +33,7 @@ echo "ok: installed $(dpkg-query -W -f='${Version}' tarvelin2) with gnome-shell 
 # No systemd and no logind here: the shell asks logind when this folder exists, and crashes.
 rmdir /run/systemd/seats 2>/dev/null || true
 mkdir -p /run/dbus
-dbus-daemon --system --fork --print-pid=3 3>"$tmp/systembus.pid"
+dbus-daemon --system --fork --nopidfile --print-pid=3 3>"$tmp/systembus.pid" || fail "the system bus did not start"
 merke_prozess "$(cat "$tmp/systembus.pid")"
 
 useradd --create-home gnomespieler 2>/dev/null || true
