@@ -19,16 +19,14 @@
 set -euo pipefail
 deb=$1 sources=$2 ergebnis=${3:-/tmp/gnome_shell}
 lib="$(dirname "$0")/../../tests/lib"
-# shellcheck source=tests/lib/grundlagen.sh
-source "$lib/grundlagen.sh"
+# shellcheck source=tests/lib/schaerfe.sh
+source "$lib/schaerfe.sh"
 export DEBIAN_FRONTEND=noninteractive
 
 apt-get install -y -q --no-install-recommends "$deb" gnome-shell dbus libgl1-mesa-dri \
   gsettings-desktop-schemas dconf-gsettings-backend dconf-service libglib2.0-bin qt6-wayland \
   xdg-desktop-portal xdg-desktop-portal-gtk imagemagick >"$tmp/apt.log" 2>&1 ||
   fail "apt-get install: $(tail -n 20 "$tmp/apt.log")"
-echo "ok: installed $(dpkg-query -W -f='${Version}' tarvelin2) with gnome-shell $(dpkg-query -W -f='${Version}' gnome-shell)," \
-  "Qt $(dpkg-query -W -f='${Version}' libqt6core6t64 libqt6core6 2>/dev/null | head -n 1)"
 
 # No systemd and no logind here: the shell asks logind when this folder exists, and crashes.
 rmdir /run/systemd/seats 2>/dev/null || true
@@ -41,11 +39,13 @@ chmod -R a+rX "$sources"
 mkdir -p "$ergebnis"
 chown gnomespieler "$ergebnis"
 
-# shellcheck source=tests/lib/schaerfe.sh
-source "$lib/schaerfe.sh"
-qt_version=$(dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' libqt6core6t64 libqt6core6 2>/dev/null |
+# Debian 13 names Qt's core library libqt6core6t64, Debian 12 libqt6core6: dpkg knows one of them.
+qt_version=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' libqt6core6t64 libqt6core6 2>/dev/null || true; } |
   awk '/^ii/ { sub(/[+~-].*/, "", $2); print $2; exit }')
+[[ $qt_version =~ ^6\.[0-9]+ ]] || fail "no Qt 6 core library installed"
 IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
+echo "ok: installed tarvelin2 $(dpkg-query -W -f='${Version}' tarvelin2) with gnome-shell" \
+  "$(dpkg-query -W -f='${Version}' gnome-shell) and Qt $qt_version"
 # Qt 6.5 and later draw at a fractional scale themselves; Qt 6.4 draws at the whole scale above
 # and the compositor shrinks the picture (tests/wayland/sway_skalierung.sh says more).
 bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))

@@ -117,8 +117,7 @@ fenster_lesen() {
   read -r typ fx fy fb fh px py pb ph titel <<<"$zeile"
 }
 warte_bis 120 fenster_lesen || { kill -0 "$spiel" || fail "$name: the game ended: $(cat "$ergebnis/${name}_spiel.log")"
-  fail "$name: no window of the game in the shell ($(shell_eval 'global.get_window_actors().length') windows)"; }
-echo "fenster: typ=$typ frame=$fx,$fy,${fb}x$fh puffer=$px,$py,${pb}x$ph titel=$titel monitor=$monitor_logisch" >&2
+  fail "$name: no window of the game in the shell, only: $(shell_eval 'global.get_window_actors().map(a => a.meta_window.get_title()).join(", ")')"; }
 
 # Where the board lies, in the screenshot's device pixels. Qt draws the decoration itself:
 # a border on the left, right and bottom, the title bar on top; the content (menu bar, then the
