@@ -22,6 +22,8 @@ lib="$(dirname "$0")/../../tests/lib"
 # shellcheck source=tests/lib/schaerfe.sh
 source "$lib/schaerfe.sh"
 export DEBIAN_FRONTEND=noninteractive
+# Without /proc nothing here could tell whether a process it started has ended, to stop it.
+[[ -r /proc/self/stat ]] || fail "no /proc in this root: mount it first"
 
 apt-get install -y -q --no-install-recommends "$deb" gnome-shell dbus libgl1-mesa-dri \
   gsettings-desktop-schemas dconf-gsettings-backend dconf-service libglib2.0-bin qt6-wayland \
