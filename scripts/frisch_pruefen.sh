@@ -18,8 +18,7 @@
 #
 # The suite is any that this machine's apt archive serves (stable, oldstable, unstable or a
 # codename). Takes the committed HEAD of this checkout, needs root and mmdebstrap (installed when
-# missing); the package and the logs are left in the folder named at the end, the package check's
-# screenshots in its bilder/.
+# missing); the package and the logs are left in the folder named at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suite=${1:?usage: scripts/frisch_pruefen.sh SUITE [test] [paket]}
@@ -62,7 +61,7 @@ lintian --pedantic --fail-on error,warning ../*.changes | tee /root/ergebnis/lin
 echo "ok: built, core tests passed, lintian reports no error and no warning"
 if [[ " $* " == *" paket "* ]]; then
     echo "== scripts/paket_pruefen.sh"
-    PAKET_BILDER=/root/ergebnis/bilder scripts/paket_pruefen.sh "$(ls ../tarvelin2_*.deb | grep -v dbgsym)"
+    scripts/paket_pruefen.sh "$(ls ../tarvelin2_*.deb | grep -v dbgsym)"
 fi
 ROOT
 
