@@ -13,8 +13,8 @@
 #     (the full board, a pair taken with its sound heard), autopkgtest runs the package's tests
 #     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package;
 #  3. packaging/tests/auf_gnome_shell.sh in a fresh root with GNOME's shell: the installed game on
-#     gnome-shell headless at scales 1 and 1.5 and with the desktop's dark setting, its pictures
-#     kept in $PAKET_BILDER/gnome_shell (default build/paket_pruefen/gnome_shell);
+#     gnome-shell headless at scales 1 and 1.5 and with the desktop's dark setting (screenshots
+#     and sizes into PAKET_BILDER, else paket_bilder/ beside the package);
 #  4. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
 #     conditions, and the .deb files must be bit-identical.
 # Takes some minutes, needs root and Debian's package archive, as this machine's apt reaches it.
@@ -82,7 +82,7 @@ echo "== GNOME's compositor: the installed game on gnome-shell headless"
 # A fresh root again, with GNOME's shell and the desktop portal: the game as a native Wayland
 # client at scales 1 and 1.5, and dark when the desktop is (packaging/tests/auf_gnome_shell.sh).
 # Its screenshots and figures come out also when it fails, to look at.
-gnome_bilder=${PAKET_BILDER:-$PWD/build/paket_pruefen}/gnome_shell
+gnome_bilder=$(realpath -m "${PAKET_BILDER:-$(dirname "$deb")/paket_bilder}/gnome_shell_$suite")
 rm -rf "$gnome_bilder"
 mkdir -p "$gnome_bilder"
 # shellcheck disable=SC2016  # $1 is the root, as mmdebstrap hands it to each hook
