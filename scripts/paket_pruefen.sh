@@ -12,8 +12,9 @@
 #     apt installs the package without recommends, an ordinary user starts the game under Xvfb
 #     (the full board, a pair taken with its sound heard), autopkgtest runs the package's tests
 #     (debian/tests) as that user, and apt-get remove and purge leave nothing of the package;
-#  3. packaging/tests/auf_kwin.sh in another fresh root: the installed game on Plasma's compositor
-#     KWin as a native Wayland client, at scale 1 and 1.5, light and dark (screenshots and sizes
+#  3. packaging/tests/auf_gnome_shell.sh and packaging/tests/auf_kwin.sh, each in a fresh root of
+#     its own: the installed game on GNOME's compositor (gnome-shell headless) and on Plasma's
+#     (KWin), a native Wayland client at scale 1 and 1.5, light and dark (screenshots and sizes
 #     into PAKET_BILDER, else paket_bilder/ beside the package);
 #  4. packaging/tests/reproduzierbar.sh: reprotest builds the sources twice under varied
 #     conditions, and the .deb files must be bit-identical.
@@ -44,8 +45,6 @@ while read -r uri codename; do
         zusatz+=("deb ${uri%/} $codename main")
     fi
 done <<<"$quellen"
-# The KWin step's screenshots and sizes outlive the run, beside the package unless named.
-kwin_bilder=$(realpath -m "${PAKET_BILDER:-$(dirname "$deb")/paket_bilder}/kwin_$suite")
 work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -80,23 +79,36 @@ mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
 echo "ok: the package installs without recommends, plays and sounds as an ordinary user, passes" \
     "autopkgtest, and goes without a trace"
 
+# A check of the installed game on a desktop's own compositor, in a fresh root of apt only: the
+# script gets the package, the test sources and a folder for its screenshots and the sizes the
+# compositor reported, which come out whatever the outcome, to see what went wrong.
+# Usage: auf_dem_kompositor NAME SCRIPT   (NAME: the folder's name under PAKET_BILDER)
+auf_dem_kompositor() {
+    local name=$1 skript=$2
+    bilder=$(realpath -m "${PAKET_BILDER:-$(dirname "$deb")/paket_bilder}/${name}_$suite")
+    rm -rf "$bilder"
+    mkdir -p "$bilder"
+    # shellcheck disable=SC2016  # $1 is the root, as mmdebstrap hands it to each hook
+    mmdebstrap --quiet --variant=apt --include=passwd \
+        --customize-hook='mkdir "$1/tmp/inhalt" "$1/tmp/bilder"' \
+        --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
+        --customize-hook='chroot "$1" bash "/tmp/inhalt/quellen/packaging/tests/'"$skript"'" /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen /tmp/bilder || touch "$1/tmp/fehlgeschlagen"' \
+        --customize-hook="sync-out /tmp/bilder $bilder" \
+        --customize-hook='test ! -e "$1/tmp/fehlgeschlagen"' \
+        "$suite" /dev/null "$mirror" "${zusatz[@]}"
+}
+
+echo "== GNOME's compositor: the installed game on gnome-shell headless"
+auf_dem_kompositor gnome_shell auf_gnome_shell.sh ||
+    { echo "FAIL: the installed game on gnome-shell headless, on a fresh $suite root (pictures in $bilder)" >&2; exit 1; }
+echo "ok: on gnome-shell the game is a native Wayland window with its title bar, its board sized and crisp" \
+    "at scales 1 and 1.5, and dark when the desktop is; pictures in $bilder"
+
 echo "== Plasma's compositor: the installed game on kwin_wayland"
-# A fresh root of apt only: the package, KWin and an ordinary user who starts the game as a
-# native Wayland client at scale 1 and 1.5, light and dark. Its screenshots and the sizes KWin
-# reported are copied out whatever the outcome, to see what went wrong.
-mkdir -p "$kwin_bilder"
-# The hooks' own variables, for mmdebstrap's shell:
-# shellcheck disable=SC2016
-mmdebstrap --quiet --variant=apt \
-    --customize-hook='mkdir "$1/tmp/inhalt"' \
-    --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
-    --customize-hook='rc=0; chroot "$1" bash /tmp/inhalt/quellen/packaging/tests/auf_kwin.sh /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen /tmp/kwin || rc=$?; echo "$rc" >"$1/tmp/kwin.rc"' \
-    --customize-hook="sync-out /tmp/kwin $kwin_bilder" \
-    --customize-hook='exit "$(cat "$1/tmp/kwin.rc")"' \
-    "$suite" /dev/null "$mirror" "${zusatz[@]}" ||
-    { echo "FAIL: the installed game on KWin on a fresh $suite root (screenshots in $kwin_bilder)" >&2; exit 1; }
+auf_dem_kompositor kwin auf_kwin.sh ||
+    { echo "FAIL: the installed game on KWin, on a fresh $suite root (pictures in $bilder)" >&2; exit 1; }
 echo "ok: on KWin a native Wayland client with Breeze's title bar, its board sized and drawn at" \
-    "scale 1 and 1.5, crisp at 1.5, dark under Breeze Dark (screenshots in $kwin_bilder)"
+    "scale 1 and 1.5, crisp at 1.5, dark under Breeze Dark; pictures in $bilder"
 
 echo "== reproducible: two builds of these sources under varied conditions, compared by diffoscope"
 packaging/tests/reproduzierbar.sh "$PWD"
