@@ -21,6 +21,8 @@ deb=$1 sources=$2 ergebnis=${3:-/tmp/gnome_shell}
 lib="$(dirname "$0")/../../tests/lib"
 # shellcheck source=tests/lib/schaerfe.sh
 source "$lib/schaerfe.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$lib/qt.sh"
 export DEBIAN_FRONTEND=noninteractive
 # Without /proc nothing here could tell whether a process it started has ended, to stop it.
 [[ -r /proc/self/stat ]] || fail "no /proc in this root: mount it first"
@@ -41,18 +43,15 @@ chmod -R a+rX "$sources"
 mkdir -p "$ergebnis"
 chown gnomespieler "$ergebnis"
 
-# Debian 13 names Qt's core library libqt6core6t64, Debian 12 libqt6core6: dpkg knows one of them.
-qt_version=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' libqt6core6t64 libqt6core6 2>/dev/null || true; } |
-  awk '/^ii/ { sub(/[+~-].*/, "", $2); print $2; exit }')
-[[ $qt_version =~ ^6\.[0-9]+ ]] || fail "no Qt 6 core library installed"
-IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
+qt_version=$(installiertes_qt)
 echo "ok: installed tarvelin2 $(dpkg-query -W -f='${Version}' tarvelin2) with gnome-shell" \
   "$(dpkg-query -W -f='${Version}' gnome-shell) and Qt $qt_version"
 # Qt 6.5 and later draw at a fractional scale themselves; Qt 6.4 draws at the whole scale above
 # and the compositor shrinks the picture (tests/wayland/sway_skalierung.sh says more).
-bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))
+bruchteile=0 titel_folgt=0
+qt_mindestens "$qt_version" 6.5 && bruchteile=1
 # From Qt 6.8 the title bar that Qt draws follows the desktop's colour scheme too.
-titel_folgt=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 8)) ? 1 : 0))
+qt_mindestens "$qt_version" 6.8 && titel_folgt=1
 
 # A case in a session of its own, its figures then in $ergebnis/NAME.werte:
 # NAME MONITOR SCALE SCHEME WIDTH HEIGHT TILE-W TILE-H
@@ -118,14 +117,10 @@ bericht hell_klein_s1 1 klein "steep steps $(steile_stufen "$bezug")" hell
 sitzung hell_s15 1920x1080 1.5 default "$breite" 530 38 50
 fenster_pruefen hell_s15 1.5 1280x720 hell
 brett_bild="$ergebnis/hell_s15_brett.png"
-verhaeltnis=$(awk -v a="$(tinte "$brett_bild" "$grund")" -v b="$bezug_tinte" 'BEGIN { printf "%.3f", a / b }')
 # A picture the compositor shrinks (Qt 6.4) loses parts of strokes one pixel wide.
 wie=gemalt abweichung=0.05
 ((bruchteile)) || wie=geschrumpft abweichung=0.1
-if ! mindestens "$verhaeltnis" "$(awk -v a="$abweichung" 'BEGIN { print 1 - a }')" ||
-  ! mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis"; then
-  fail "hell_s15: the board's ink is $verhaeltnis of the same board at scale 1"
-fi
+tinte_wie_bezug hell_s15 "$brett_bild" "$grund" "$bezug_tinte" "$abweichung"
 schaerfe=$(schaerfe_pruefen "hell_s15" "$brett_bild" "$grund" "$bezug" "$bezug_grund" 1.5 "$wie")
 bericht hell_s15 1.5 klein "ink $verhaeltnis of scale 1; ${schaerfe#*: }" hell
 echo "ok: the installed game on gnome-shell $(dpkg-query -W -f='${Version}' gnome-shell) with Qt $qt_version:" \

@@ -14,6 +14,8 @@ set -euo pipefail
 deb=$1 sources=$2 ablage=$3
 # shellcheck source=tests/lib/grundlagen.sh
 source "$(dirname "$0")/../../tests/lib/grundlagen.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$(dirname "$0")/../../tests/lib/qt.sh"
 export DEBIAN_FRONTEND=noninteractive
 
 kwin=(kwin-wayland kwin-style-breeze dbus libgl1-mesa-dri python3-dbus libglib2.0-bin qt6-wayland
@@ -31,9 +33,7 @@ useradd --create-home spieler
 chmod -R a+rX "$sources"
 mkdir -p "$ablage"
 chown spieler: "$ablage"
-qt_version=$(dpkg-query -W -f='${Version}' libqt6core6t64 2>/dev/null ||
-  dpkg-query -W -f='${Version}' libqt6core6)
-qt_version=${qt_version%%[+-]*}
+qt_version=$(installiertes_qt)
 
 # The user's sessions run in a session of processes of their own: what their buses started is
 # found by it at the end, and nothing else on the machine is touched.

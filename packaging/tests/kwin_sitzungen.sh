@@ -36,12 +36,14 @@ source "$lib/bild.sh"
 source "$lib/schaerfe.sh"
 # shellcheck source=tests/lib/plasma.sh
 source "$lib/plasma.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$lib/qt.sh"
 mkdir -p "$ablage"
 
 kwin_haupt=$(kwin_wayland --version 2>/dev/null | awk '{ split($2, v, "."); print v[1] }')
 [[ -n $kwin_haupt ]] || fail "kwin_wayland names no version"
-IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
-bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))
+bruchteile=0
+qt_mindestens "$qt_version" 6.5 && bruchteile=1
 plasma=6
 app_id=de.tarvelin.Tarvelin2
 ((kwin_haupt >= 6)) || plasma=5
@@ -276,13 +278,9 @@ for fall in "${faelle[@]}"; do
   if [[ $s == 1 ]]; then
     [[ $name == klein_1 ]] && { bezug_tinte=$(tinte "$brett" "$grund"); bezug_grund=$grund; cp "$brett" "$tmp/bezug.png"; }
   else
-    verhaeltnis=$(awk -v a="$(tinte "$brett" "$grund")" -v b="$bezug_tinte" 'BEGIN { printf "%.3f", a / b }')
     abweichung=0.05 wie=gemalt
     [[ $massstab == "$s" ]] || abweichung=0.1 wie=geschrumpft
-    if ! mindestens "$verhaeltnis" "$(awk -v a="$abweichung" 'BEGIN { print 1 - a }')" ||
-      ! mindestens "$(awk -v a="$abweichung" 'BEGIN { print 1 + a }')" "$verhaeltnis"; then
-      fail "$name: the board's ink is $verhaeltnis of the same board at scale 1"
-    fi
+    tinte_wie_bezug "$name" "$brett" "$grund" "$bezug_tinte" "$abweichung"
     schaerfe_pruefen "scale $s" "$brett" "$grund" "$tmp/bezug.png" "$bezug_grund" "$s" "$wie" |
       tee "$tmp/schaerfe.txt" | sed 's/^/  /'
     zahlen="ink $verhaeltnis of scale 1, $(sed -E 's/.*(board [0-9.]+ [0-9.]+).*/\1/' "$tmp/schaerfe.txt") (steep steps, repeated lines)"

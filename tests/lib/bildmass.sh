@@ -16,6 +16,15 @@ tinte() {  # $1: picture of the board only, $2: grey level of the backdrop
     -compose difference -composite -format '%[fx:mean*255]' info:
 }
 
+# Whether a board at a scale above 1 has the ink of the same board at scale 1 (that board's ink:
+# $4), within the share $5 either way; a board drawn too small or too large, or cut off, has
+# not. Sets verhaeltnis (three decimals) and fails the test named $1 otherwise.
+tinte_wie_bezug() {  # $1: name, $2: picture of the board only, $3: its backdrop's grey
+  verhaeltnis=$(awk -v a="$(tinte "$2" "$3")" -v b="$4" 'BEGIN { printf "%.3f", a / b }')
+  awk -v v="$verhaeltnis" -v d="$5" 'BEGIN { exit !(v >= 1 - d && v <= 1 + d) }' ||
+    fail "$1: the board's ink is $verhaeltnis of the same board at scale 1"
+}
+
 # Crispness: among the steps between neighbouring pixels (across and down) that are more than
 # 8 % of full scale, the share steeper than 40 %. A glyph drawn at device resolution has edges
 # one pixel wide and many steep steps; a picture magnified smoothly from fewer pixels spreads

@@ -32,6 +32,8 @@ source "$lib/spielbaum.sh"
 source "$lib/bild.sh"
 # shellcheck source=tests/lib/schaerfe.sh
 source "$lib/schaerfe.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$lib/qt.sh"
 spielbaum "$build" "$tmp/spiel"
 spiel=$tmp/spiel/bin/tarvelin2
 mkdir -p "$shots"
@@ -39,8 +41,8 @@ mkdir -p "$shots"
 for programm in sway grim swaymsg; do
   command -v "$programm" >/dev/null || fail "$programm is missing (scripts/deps.sh test)"
 done
-IFS=. read -r qt_haupt qt_neben _ <<<"$qt_version"
-bruchteile=$(((qt_haupt > 6 || (qt_haupt == 6 && qt_neben >= 5)) ? 1 : 0))
+bruchteile=0
+qt_mindestens "$qt_version" 6.5 && bruchteile=1
 
 
 # The whole output as sway shows it, cut to what is not desktop: the window, in device pixels.
