@@ -141,11 +141,8 @@ esac
 spiel=$!
 merke_prozess "$spiel"
 id=$(hauptfenster 60) || fail "no game window: $(cat "$tmp/out")"
-case $desktop in
-  gnome) soll_gtk=nein ;;
-  gnome-gtk) soll_gtk=ja ;;
-  plasma) soll_gtk=nein ;;
-esac
+soll_gtk=nein
+[[ $desktop == gnome-gtk ]] && soll_gtk=ja
 [[ $(gtk_thema_geladen "$spiel") == "$soll_gtk" ]] ||
   fail "Qt's GTK theme loaded: $(gtk_thema_geladen "$spiel"), expected: $soll_gtk"
 
