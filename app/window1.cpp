@@ -4,10 +4,6 @@
 
 #include "window1.h"
 
-#include <QAccessible>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,7 +25,6 @@
 #include "resources/klang.h"
 #include "rules/ansage.h"
 #include "view/kachel_malen.h"
-#include "view/zellenzugang.h"
 #include "zeichensatz.h"
 
 namespace tarvelin {
@@ -51,8 +46,9 @@ Window1::Window1(QWidget* parent)
       pushButton4_(new QPushButton(QStringLiteral("Klein"), inhalt_)),
       pushButton2_(new QPushButton(QStringLiteral("Untitled"), inhalt_)),
       checkBox1_(new QCheckBox(QStringLiteral("Untitled"), inhalt_)),
-      label1_(new QLabel(QStringLiteral("Untitled"), inhalt_)),
-      brett_(inhalt_) {
+      label1_(new Zaehleranzeige(QStringLiteral("Untitled"), inhalt_)),
+      brett_(inhalt_),
+      ansager_(label1_) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Untitled"));
     setMenuBar(MainMenuBar::instanz());
@@ -64,7 +60,6 @@ Window1::Window1(QWidget* parent)
     setze_Fensterbreite(1331);
     setze_Fensterhöhe(1006);
 
-    Brettzugang_einrichten();
     brett_.für_alle([this](Kachelfläche& c) {
         c.setze_Handler(
             [this](Kachelfläche& k, QPainter& g) { Canvas_Paint(k.zeile(), k, g); },
@@ -73,6 +68,8 @@ Window1::Window1(QWidget* parent)
             return feld_.spielstein[k.index() + 16 * (k.zeile() - 1)];
         });
     });
+    connect(brett_.Fokus(), &Brettfokus::Ansage, this,
+            [this](const QString& text) { ansager_.sage(text); });
 }
 
 void Window1::baue_Steuerelemente() {
@@ -178,7 +175,7 @@ void Window1::PushButton1_Action() {
     ausführen(neues_Spiel(feld_));
     aktivieren();
     Neu_zeichnen();
-    brett_.für_alle([](Kachelfläche& c) { c.Inhalt_geändert(); });
+    brett_.für_alle([](Kachelfläche& c) { c.Zugang_auffrischen(); });
 }
 
 void Window1::PushButton2_Action() { QCoreApplication::exit(0); }
@@ -227,13 +224,27 @@ void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
 bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
     const Effekte effekte = klick(feld_, canvas.index() + 1, zeile);
     // Told before the effects: the last pair's news must not wait behind the win dialog.
-    sage_an(Ansage(effekte));
+    ansager_.sage(QString::fromStdString(Ansage(effekte)));
     ausführen(effekte);
     return false;
 }
 
 void Window1::ausführen(const Effekte& effekte) {
-    for (const Effekt& e : effekte) ausführen(e);
+    for (const Effekt& e : effekte) {
+        // The board is told as it is before the win dialog opens.
+        if (e.art == Effekt::Art::gewonnen) Zellen_melden(effekte);
+        ausführen(e);
+    }
+    Zellen_melden(effekte);
+}
+
+// A screen reader hears of the cells only once the move is done: a tile marked and let go
+// within it is no news.
+void Window1::Zellen_melden(const Effekte& effekte) {
+    for (const Effekt& e : effekte)
+        if (e.art == Effekt::Art::markiert || e.art == Effekt::Art::freigegeben ||
+            e.art == Effekt::Art::geleert)
+            Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1))->Zugang_auffrischen();
 }
 
 void Window1::ausführen(const Effekt& e) {
@@ -249,7 +260,6 @@ void Window1::ausführen(const Effekt& e) {
             Kachelfläche* c = Canvas(static_cast<int>(e.y), static_cast<int>(e.x - 1));
             c->setEnabled(false);
             c->repaint();
-            c->Inhalt_geändert();
             break;
         }
         case Effekt::Art::Ton:
@@ -263,18 +273,6 @@ void Window1::ausführen(const Effekt& e) {
 void Window1::spiele(Klang* klang) {
     snd_ = klang;
     if (snd_) snd_->play();
-}
-
-// A screen reader hears how a move ended. Before Qt 6.8 there are no announcements: there the
-// cells' names and the counter's name, which follow the board, tell it.
-void Window1::sage_an(const std::string& ansage) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (ansage.empty() || !QAccessible::isActive()) return;
-    QAccessibleAnnouncementEvent ereignis(label1_, QString::fromStdString(ansage));
-    QAccessible::updateAccessibility(&ereignis);
-#else
-    (void)ansage;
-#endif
 }
 
 // The board is cleared: congratulate, and only once the dialog is closed deal anew. The focus
@@ -326,17 +324,41 @@ QAction* Window1::Menüeintrag(const char* name) const {
     return leiste ? leiste->Eintrag(QString::fromUtf8(name)) : nullptr;
 }
 
-QAction* Window1::ÜberTarvelinMenu() const { return Menüeintrag("ÜberTarvelinMenu"); }
-QAction* Window1::FileMenu() const { return Menüeintrag("FileMenu"); }
-QAction* Window1::FileQuit() const { return Menüeintrag("FileQuit"); }
-QAction* Window1::EditMenu() const { return Menüeintrag("EditMenu"); }
-QAction* Window1::EditUndo() const { return Menüeintrag("EditUndo"); }
-QAction* Window1::EditSeparator1() const { return Menüeintrag("EditSeparator1"); }
-QAction* Window1::EditCut() const { return Menüeintrag("EditCut"); }
-QAction* Window1::EditCopy() const { return Menüeintrag("EditCopy"); }
-QAction* Window1::EditPaste() const { return Menüeintrag("EditPaste"); }
-QAction* Window1::EditClear() const { return Menüeintrag("EditClear"); }
-QAction* Window1::EditSeparator2() const { return Menüeintrag("EditSeparator2"); }
-QAction* Window1::EditSelectAll() const { return Menüeintrag("EditSelectAll"); }
+QAction* Window1::ÜberTarvelinMenu() const {
+    return Menüeintrag("ÜberTarvelinMenu");
+}
+QAction* Window1::FileMenu() const {
+    return Menüeintrag("FileMenu");
+}
+QAction* Window1::FileQuit() const {
+    return Menüeintrag("FileQuit");
+}
+QAction* Window1::EditMenu() const {
+    return Menüeintrag("EditMenu");
+}
+QAction* Window1::EditUndo() const {
+    return Menüeintrag("EditUndo");
+}
+QAction* Window1::EditSeparator1() const {
+    return Menüeintrag("EditSeparator1");
+}
+QAction* Window1::EditCut() const {
+    return Menüeintrag("EditCut");
+}
+QAction* Window1::EditCopy() const {
+    return Menüeintrag("EditCopy");
+}
+QAction* Window1::EditPaste() const {
+    return Menüeintrag("EditPaste");
+}
+QAction* Window1::EditClear() const {
+    return Menüeintrag("EditClear");
+}
+QAction* Window1::EditSeparator2() const {
+    return Menüeintrag("EditSeparator2");
+}
+QAction* Window1::EditSelectAll() const {
+    return Menüeintrag("EditSelectAll");
+}
 
 }  // namespace tarvelin

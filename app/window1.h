@@ -12,7 +12,9 @@
 #include "darstellung/kachelfarben.h"
 #include "model/spielfeld.h"
 #include "rules/spielzug.h"
+#include "view/ansager.h"
 #include "view/brettansicht.h"
+#include "view/zaehleranzeige.h"
 
 class QCheckBox;
 class QLabel;
@@ -105,8 +107,8 @@ private:
     void Darstellung_übernehmen();
     void ausführen(const Effekte& effekte);
     void ausführen(const Effekt& effekt);
+    void Zellen_melden(const Effekte& effekte);
     void spiele(Klang* klang);
-    void sage_an(const std::string& ansage);
     void gewonnen();
     QAction* Menüeintrag(const char* name) const;
 
@@ -123,8 +125,9 @@ private:
     QPushButton* pushButton4_;
     QPushButton* pushButton2_;
     QCheckBox* checkBox1_;
-    QLabel* label1_;
+    Zaehleranzeige* label1_;
     Brettansicht brett_;
+    Ansager ansager_;
 };
 
 }  // namespace tarvelin

@@ -44,6 +44,8 @@ Window3::Window3(QWidget* parent)
     Textfarbe_übernehmen();
     bei_Wechsel_des_Farbschemas(this, [this] { Textfarbe_übernehmen(); });
     textField1_->setPlainText(Glückwunsch);
+    // A screen reader speaks a dialog's description as it opens; the text field it would not.
+    setAccessibleDescription(Glückwunsch.simplified());
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);
     textField1_->moveCursor(QTextCursor::Start);

@@ -37,8 +37,11 @@ std::string Steinname(Code code) {
     return std::string(Farben[n / 9]) + ' ' + std::to_string(n % 9 + 1);
 }
 
-std::string Zellenname(Code code, std::int64_t x, std::int64_t y) {
-    return Steinname(code) + ", Spalte " + std::to_string(x) + ", Zeile " + std::to_string(y);
+std::string Zellenname(Code code, std::int64_t x, std::int64_t y, bool ausgewählt) {
+    std::string name =
+        Steinname(code) + ", Spalte " + std::to_string(x) + ", Zeile " + std::to_string(y);
+    if (ausgewählt) name += ", ausgewählt";
+    return name;
 }
 
 }  // namespace tarvelin

@@ -17,7 +17,9 @@ namespace tarvelin {
 // "Jahreszeit Frühling"; "leer" for an empty cell and for any code outside the tile set.
 std::string Steinname(Code code);
 
-// The kind, then the place, column before row: "Bambus 3, Spalte 5, Zeile 2".
-std::string Zellenname(Code code, std::int64_t x, std::int64_t y);
+// The kind, then the place, column before row: "Bambus 3, Spalte 5, Zeile 2"; a selected tile
+// ends with it, "Bambus 3, Spalte 5, Zeile 2, ausgewählt", so that whoever moves onto it or asks
+// where they are hears it. An unselected tile says nothing of it: most tiles are.
+std::string Zellenname(Code code, std::int64_t x, std::int64_t y, bool ausgewählt = false);
 
 }  // namespace tarvelin

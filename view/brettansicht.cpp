@@ -4,9 +4,12 @@
 
 #include "brettansicht.h"
 
+#include "zugangsfabrik.h"
+
 namespace tarvelin {
 
 Brettansicht::Brettansicht(QWidget* parent) {
+    Zugang_einrichten();
     for (int zeile = 1; zeile <= 9; ++zeile)
         for (int i = 0; i < 16; ++i) zeilen_[zeile - 1][i] = new Kachelfläche(zeile, i, parent);
     // Made after the canvases, it follows them in the Tab order: after the buttons.

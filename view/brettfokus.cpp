@@ -16,9 +16,6 @@ namespace tarvelin {
 Brettfokus::Brettfokus(const Brettansicht& brett, QWidget* parent)
     : QWidget(parent), brett_(brett) {
     setObjectName(QStringLiteral("Brett"));
-    setAccessibleName(QStringLiteral("Spielbrett"));
-    setAccessibleDescription(QStringLiteral(
-        "Pfeiltasten bewegen den Cursor, Leertaste oder Eingabetaste nimmt den Stein"));
     // Click focus too: the canvases hand a click's focus on only to a proxy that takes it.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -73,21 +70,37 @@ void Brettfokus::keyPressEvent(QKeyEvent* event) {
             bewege(0, 1);
             break;
         default:
-            // An empty cell's canvas is disabled and takes no click: no key either.
-            if (Kachelfläche* c = Cursorzelle(); c->isEnabled()) c->auslösen();
+            nimm_Stein(taste);
     }
 }
 
+// At the edge the cursor stays, and a player who does not see it hears so.
 void Brettfokus::bewege(int dx, int dy) {
     const int spalte = std::clamp(spalte_ + dx, 1, 16);
     const int zeile = std::clamp(zeile_ + dy, 1, 9);
-    if (spalte == spalte_ && zeile == zeile_) return;
-    melde_Fokus(false);
+    if (spalte == spalte_ && zeile == zeile_) {
+        emit Ansage(QStringLiteral("Rand"));
+        return;
+    }
     Cursorzelle()->setze_Cursor(false);
     spalte_ = spalte;
     zeile_ = zeile;
     Cursor_auffrischen();
-    melde_Fokus(true);
+    melde_Fokus();
+}
+
+// What a click does. A screen reader speaks a tile selected or released after Space itself (as
+// it does in any list), but not after Return: there the board tells it. A pair decided by the
+// key is told by the window.
+void Brettfokus::nimm_Stein(int taste) {
+    Kachelfläche* c = Cursorzelle();
+    // An empty cell's canvas is disabled and takes no click: no key either.
+    if (!c->isEnabled()) return;
+    const bool vorher = c->markiert();
+    c->auslösen();
+    if (taste != Qt::Key_Space && c->markiert() != vorher)
+        emit Ansage(c->markiert() ? QStringLiteral("ausgewählt")
+                                  : QStringLiteral("nicht ausgewählt"));
 }
 
 void Brettfokus::zeige(bool gezeigt) {
@@ -100,16 +113,10 @@ void Brettfokus::Cursor_auffrischen() {
 }
 
 // A screen reader follows the cell under the cursor, not the board widget that holds the focus.
-void Brettfokus::melde_Fokus(bool fokus) const {
+// The cell it left needs no word: the new focus takes it from the old.
+void Brettfokus::melde_Fokus() const {
     if (!hasFocus() || !QAccessible::isActive()) return;
-    if (fokus) {
-        QAccessibleEvent ereignis(Cursorzelle(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&ereignis);
-        return;
-    }
-    QAccessible::State zustand;
-    zustand.focused = true;
-    QAccessibleStateChangeEvent ereignis(Cursorzelle(), zustand);
+    QAccessibleEvent ereignis(Cursorzelle(), QAccessible::Focus);
     QAccessible::updateAccessibility(&ereignis);
 }
 
@@ -128,18 +135,16 @@ void Brettfokus::focusInEvent(QFocusEvent* event) {
             break;  // the window back from a dialog or the desktop: as it was
     }
     Cursor_auffrischen();
-    melde_Fokus(true);
+    // Qt tells the board's own focus only after this handler: the cell's comes after it, so that
+    // the screen reader ends on the cell, having heard the board's name and hint once.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { melde_Fokus(); }, Qt::QueuedConnection);
 }
 
 void Brettfokus::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     Cursorzelle()->setze_Cursor(false);
-    if (QAccessible::isActive()) {
-        QAccessible::State zustand;
-        zustand.focused = true;
-        QAccessibleStateChangeEvent ereignis(Cursorzelle(), zustand);
-        QAccessible::updateAccessibility(&ereignis);
-    }
 }
 
 }  // namespace tarvelin

@@ -35,6 +35,11 @@ public:
     // Follows the board's size: sits in the corner of its first cell.
     void an_Brett_anpassen();
 
+signals:
+    // Something for a screen reader to hear that no cell's focus tells: the cursor at the edge,
+    // a tile selected or released with Return.
+    void Ansage(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -42,9 +47,10 @@ protected:
 
 private:
     void bewege(int dx, int dy);
+    void nimm_Stein(int taste);
     void zeige(bool gezeigt);
     void Cursor_auffrischen();
-    void melde_Fokus(bool fokus) const;
+    void melde_Fokus() const;
 
     const Brettansicht& brett_;
     int spalte_ = 1;

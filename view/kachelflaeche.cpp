@@ -51,16 +51,9 @@ void Kachelfläche::setze_Handler(Malen malen, Maustaste maustaste) {
 }
 
 void Kachelfläche::setze_Hintergrund(const QPixmap* bild, bool markiert) {
-    const bool geändert = markiert_ != markiert;
     hintergrund_ = bild;
     markiert_ = markiert;
     update();
-    if (geändert && QAccessible::isActive()) {
-        QAccessible::State zustand;
-        zustand.selected = true;
-        QAccessibleStateChangeEvent ereignis(this, zustand);
-        QAccessible::updateAccessibility(&ereignis);
-    }
 }
 
 Code Kachelfläche::Inhalt() const {
@@ -77,15 +70,24 @@ void Kachelfläche::setze_Cursor(bool cursor) {
     update();
 }
 
-void Kachelfläche::Inhalt_geändert() {
+// Qt's bridges tell the selected state by the selection events alone (a state change of
+// "selected" they drop); the name carries it too.
+void Kachelfläche::Zugang_auffrischen() {
+    const Code inhalt = Inhalt();
+    const bool auswahl_neu = markiert_ != gemeldet_markiert_;
+    const bool name_neu = auswahl_neu || inhalt != gemeldeter_Inhalt_;
+    gemeldeter_Inhalt_ = inhalt;
+    gemeldet_markiert_ = markiert_;
     if (!QAccessible::isActive()) return;
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessible::State zustand;
-    zustand.disabled = true;
-    zustand.selectable = true;
-    QAccessibleStateChangeEvent ereignis(this, zustand);
-    QAccessible::updateAccessibility(&ereignis);
+    if (auswahl_neu) {
+        QAccessibleEvent auswahl(
+            this, markiert_ ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&auswahl);
+    }
+    if (name_neu) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
 }
 
 void Kachelfläche::paintEvent(QPaintEvent*) {

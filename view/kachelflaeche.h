@@ -27,7 +27,6 @@ public:
 };
 
 class Kachelfläche : public Zellenflaeche {
-
 public:
     using Malen = std::function<void(Kachelfläche&, QPainter&)>;
     using Maustaste = std::function<bool(Kachelfläche&, int x, int y)>;
@@ -51,8 +50,10 @@ public:
     void setze_Cursor(bool cursor);
     bool trägt_Cursor() const { return cursor_; }
 
-    // Tells a listening screen reader that the cell's tile changed (emptied, or dealt anew).
-    void Inhalt_geändert();
+    // Tells a listening screen reader what changed of the cell since it was last told: its tile
+    // (emptied, or dealt anew) or its selection. Called once a move is done, so that a tile
+    // marked and let go again within one move (a pair refused or taken) is not news.
+    void Zugang_auffrischen();
 
     // The board's one stop in the Tab order: the focus a click gives the canvas goes on to it.
     void setze_Brettfokus(QWidget* fokus) { brettfokus_ = fokus; }
@@ -78,6 +79,8 @@ private:
     Maustaste maustaste_;
     Inhaltsquelle inhalt_;
     QWidget* brettfokus_ = nullptr;
+    Code gemeldeter_Inhalt_ = -1;  // what a screen reader was last told
+    bool gemeldet_markiert_ = false;
 };
 
 }  // namespace tarvelin

@@ -24,7 +24,8 @@ bool Zellenzugang::belegt() const {
 QString Zellenzugang::text(QAccessible::Text art) const {
     if (art != QAccessible::Name) return QAccessibleWidget::text(art);
     const Kachelfläche* c = canvas();
-    return QString::fromStdString(Zellenname(c->Inhalt(), c->index() + 1, c->zeile()));
+    return QString::fromStdString(
+        Zellenname(c->Inhalt(), c->index() + 1, c->zeile(), c->markiert()));
 }
 
 QAccessible::State Zellenzugang::state() const {
@@ -34,8 +35,7 @@ QAccessible::State Zellenzugang::state() const {
     // The canvases pass their focus on to the board: of them, only the cursor's cell has it.
     zustand.focusable = true;
     zustand.focused = fokus && fokus->hasFocus() && fokus->Cursorzelle() == c;
-    zustand.disabled = !belegt();
-    zustand.selectable = belegt();
+    zustand.disabled = false;
     zustand.selected = c->markiert();
     return zustand;
 }
@@ -54,23 +54,18 @@ QStringList Zellenzugang::keyBindingsForAction(const QString& aktion) const {
     return {};
 }
 
-namespace {
+Brettzugang::Brettzugang(Brettfokus* brett) : QAccessibleWidget(brett, QAccessible::Grouping) {}
 
-QAccessibleInterface* Brettzugang(const QString&, QObject* objekt) {
-    if (auto* canvas = dynamic_cast<Kachelfläche*>(objekt)) return new Zellenzugang(canvas);
-    if (auto* brett = qobject_cast<Brettfokus*>(objekt))
-        return new QAccessibleWidget(brett, QAccessible::Grouping);
-    return nullptr;
-}
-
-}  // namespace
-
-void Brettzugang_einrichten() {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(Brettzugang);
-        return true;
-    }();
-    (void)eingerichtet;
+QString Brettzugang::text(QAccessible::Text art) const {
+    switch (art) {
+        case QAccessible::Name:
+            return QStringLiteral("Spielbrett");
+        case QAccessible::Description:
+            return QStringLiteral(
+                "Pfeiltasten bewegen den Cursor, Leertaste oder Eingabetaste nimmt den Stein");
+        default:
+            return QAccessibleWidget::text(art);
+    }
 }
 
 }  // namespace tarvelin

@@ -3,18 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board told to a screen reader. Each tile canvas is a table cell over its place, named by
-// its tile's kind and then its place ("Bambus 3, Spalte 5, Zeile 2", "leer, Spalte 5, Zeile 2");
-// the selected tile says "selected", the cell under the keyboard cursor has the focus while
-// the board has it, and a tile's one action does what a click on it does.
-//
-// Qt asks the factory only once an assistive technology asks for the tree: a game without one
-// creates none of these objects.
+// its tile's kind, its place and, when it is selected, that it is ("Bambus 3, Spalte 5,
+// Zeile 2", "Bambus 3, Spalte 5, Zeile 2, ausgewählt", "leer, Spalte 5, Zeile 2"); the cell under
+// the keyboard cursor has the focus while the board has it, and a tile's one action does what a
+// click on it does. An empty cell is empty, which its name says, not greyed out; no cell calls
+// itself selectable, or a screen reader would add "not selected" to every cell it speaks.
 #pragma once
 
 #include <QAccessibleWidget>
 
 namespace tarvelin {
 
+class Brettfokus;
 class Kachelfläche;
 
 class Zellenzugang : public QAccessibleWidget {
@@ -32,7 +32,12 @@ private:
     bool belegt() const;
 };
 
-// Installs, once, the factory that gives the canvases and the board their accessible objects.
-void Brettzugang_einrichten();
+// The board's stop in the Tab order: a screen reader hears its name and how to play once, as the
+// board gets the focus, and then the cell under the cursor.
+class Brettzugang : public QAccessibleWidget {
+public:
+    explicit Brettzugang(Brettfokus* brett);
+    QString text(QAccessible::Text art) const override;
+};
 
 }  // namespace tarvelin

@@ -87,10 +87,11 @@ TEST(Steinnamen, TilesOfOneKindShareTheirName) {
     EXPECT_EQ(art.size(), 42U);
 }
 
-TEST(Steinnamen, CellNameGivesKindThenColumnThenRow) {
+TEST(Steinnamen, CellNameGivesKindThenColumnThenRowThenSelection) {
     EXPECT_EQ(Zellenname(126994, 5, 2), "Bambus 3, Spalte 5, Zeile 2");
     EXPECT_EQ(Zellenname(Spielfeld::leer, 5, 2), "leer, Spalte 5, Zeile 2");
     EXPECT_EQ(Zellenname(127016, 16, 9), "Jahreszeit Herbst, Spalte 16, Zeile 9");
+    EXPECT_EQ(Zellenname(126994, 5, 2, true), "Bambus 3, Spalte 5, Zeile 2, ausgewählt");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ KINDS.update({f"{suit} {n}": 4 for suit in SUITS for n in range(1, 10)})
 FLOWERS = ["Blüte Pflaume", "Blüte Orchidee", "Blüte Bambus", "Blüte Chrysantheme"]
 SEASONS = ["Jahreszeit Frühling", "Jahreszeit Sommer", "Jahreszeit Herbst", "Jahreszeit Winter"]
 KINDS.update({name: 1 for name in FLOWERS + SEASONS})
-NAME = re.compile(r"^(.+), Spalte (\d+), Zeile (\d+)$")
+NAME = re.compile(r"^(.+), Spalte (\d+), Zeile (\d+)(, ausgewählt)?$")
 
 
 def fail(message):
@@ -78,6 +78,13 @@ def cells(app):
 
 def kind(cell):
     return NAME.match(cell.name).group(1)
+
+
+def counter(app):
+    """The counter of the tiles left: the window's status bar."""
+    return wait_for("the counter", lambda: next(
+        (s for s in descendants(app, pyatspi.ROLE_STATUS_BAR) if s.name.startswith("Reststeine")),
+        None))
 
 
 def has(cell, state):
@@ -162,27 +169,34 @@ def main():
     if pair is None:
         fail("no pair that connects for sure on this board")
     a, b = pair
-    counter = wait_for("the counter", lambda: next(
-        (l for l in descendants(app, pyatspi.ROLE_LABEL) if l.name.startswith("Reststeine")), None))
-    if counter.name != "Reststeine: 144":
-        fail(f"the counter reads {counter.name!r}")
+    count = counter(app)
+    if count.name != "Reststeine: 144":
+        fail(f"the counter reads {count.name!r}")
 
     with open(listing_file, "w", encoding="utf-8") as out:
         for place in [(1, 1), (2, 2), a, b]:
             out.write(listing(board[place]) + "\n")
         press(board[a])
         wait_for(f"{a} selected alone", lambda: places_with(board, pyatspi.STATE_SELECTED) == [a])
+        if not board[a].name.endswith(", ausgewählt"):
+            fail(f"the selected tile's name does not say so: {board[a].name!r}")
         out.write("after the action on the first tile:\n" + listing(board[a]) + "\n")
         press(board[b])
         wait_for("both cells empty",
                  lambda: kind(board[a]) == "leer" and kind(board[b]) == "leer")
-        wait_for("the counter's new name", lambda: counter.name == "Reststeine: 142")
+        wait_for("the counter's new name", lambda: count.name == "Reststeine: 142")
         if places_with(board, pyatspi.STATE_SELECTED):
             fail("a cell is still selected after the pair went")
+        # Empty, not greyed out; and no cell selectable, or Orca says "not selected" on each.
+        for place in [a, b]:
+            if not has(board[place], pyatspi.STATE_SENSITIVE):
+                fail(f"the emptied cell {place} reports itself insensitive (greyed out)")
+        if any(has(c, pyatspi.STATE_SELECTABLE) for c in board.values()):
+            fail("a cell reports itself selectable")
         out.write("after the action on the second tile:\n")
         for place in [a, b]:
             out.write(listing(board[place]) + "\n")
-        out.write(f"counter: {counter.name!r}  role={counter.getRoleName()!r}\n")
+        out.write(f"counter: {count.name!r}  role={count.getRoleName()!r}\n")
     print(f"AT-SPI: 144 cells by kind and place; pair {a} {b} removed through the action")
 
 

@@ -103,12 +103,6 @@ def tiles_of(board):
     return {p: brett.kind(c) for p, c in board.items() if brett.kind(c) != "leer"}
 
 
-def counter(app):
-    return brett.wait_for("the counter", lambda: next(
-        (l for l in brett.descendants(app, pyatspi.ROLE_LABEL) if l.name.startswith("Reststeine")),
-        None))
-
-
 def focus_button(app, name):
     """Tab until the button has the focus."""
     def has_focus():
@@ -122,7 +116,7 @@ def focus_button(app, name):
 
 
 def play(app, board, key_file):
-    count = counter(app)
+    count = brett.counter(app)
     start = tab_to_board(board)
     if start != (1, 1):
         brett.fail(f"the cursor starts on {start}")

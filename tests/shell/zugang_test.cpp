@@ -4,17 +4,19 @@
 
 // The board as a screen reader gets it from Qt's accessibility layer, in the process: each cell
 // named by kind and place, the selected tile, the cell under the keyboard cursor, a tile's
-// action, and the news of each move.
+// action, and the news of each move. What Orca makes of it is xvfb_orca.sh's test.
 #include <QAccessible>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "dialogs/window3.h"
 #include "testfenster.h"
 #include "view/brettfokus.h"
 
@@ -35,6 +37,8 @@ QList<Meldung>& Meldungen() {
     return liste;
 }
 
+// A message for the screen reader is an announcement from Qt 6.8 on, before that a notification
+// that appears: both are kept by their text.
 void zeichne_auf(QAccessibleEvent* e) {
     Meldung m{e->type(), e->object(), {}, {}};
     if (e->type() == QAccessible::StateChanged)
@@ -43,12 +47,37 @@ void zeichne_auf(QAccessibleEvent* e) {
     if (e->type() == QAccessible::Announcement)
         m.text = static_cast<QAccessibleAnnouncementEvent*>(e)->message();
 #endif
+    if (e->type() == QAccessible::ObjectShow && e->accessibleInterface() &&
+        e->accessibleInterface()->role() == QAccessible::Notification)
+        m.text = e->accessibleInterface()->text(QAccessible::Name);
     Meldungen().append(m);
+}
+
+QStringList Ansagen() {
+    QStringList texte;
+    for (const Meldung& m : Meldungen())
+        if (!m.text.isEmpty()) texte << m.text;
+    return texte;
+}
+
+// The events of that kind, as the cells they came from: "(x, y)".
+QStringList Zellen_gemeldet(const Window1& w, QAccessible::Event art) {
+    QStringList zellen;
+    for (const Meldung& m : Meldungen())
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 16; ++x)
+                if (m.art == art && m.objekt == w.Canvas(y, x - 1))
+                    zellen << QStringLiteral("(%1, %2)").arg(x).arg(y);
+    return zellen;
 }
 
 QAccessibleInterface* Zugang(const Window1& w, Zelle z) {
     return QAccessible::queryAccessibleInterface(
         w.Canvas(static_cast<int>(z.y), static_cast<int>(z.x - 1)));
+}
+
+QAccessibleInterface* Zugang_des(QObject* objekt) {
+    return QAccessible::queryAccessibleInterface(objekt);
 }
 
 QString Name(const Window1& w, Zelle z) {
@@ -93,6 +122,10 @@ class ZugangTest : public QObject {
     void nur_die_Zelle_unter_dem_Cursor_hat_den_Fokus();
     void Aktion_wie_ein_Klick_und_was_gemeldet_wird();
     void abgelehntes_Paar_wird_gemeldet();
+    void Tab_auf_das_Brett_endet_auf_der_Zelle();
+    void Rand_und_Eingabetaste_werden_angesagt();
+    void Zaehler_ist_die_Statusleiste();
+    void Gewinnfenster_beschreibt_sich();
 
   private:
     std::unique_ptr<Window1> w;
@@ -179,16 +212,22 @@ void ZugangTest::Zelle_liegt_ueber_ihrem_Platz() {
     }
 }
 
+// Selected: the state, the selection event Qt's bridges pass on, and the name, which a screen
+// reader speaks on the cell and where the player asks where they are.
 void ZugangTest::nur_der_gewaehlte_Stein_ist_selected() {
     lege_Brett(*w, Bild{"", "#AB#", "#ES#"});
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
     klicke(*w, 2, 3);
     QCOMPARE(Zellen_mit(*w, ausgewählt), QStringList{"(2, 3)"});
-    QVERIFY(gemeldet(QAccessible::StateChanged, w->Canvas(3, 1)));
-    klicke(*w, 3, 3);  // refused: both let go
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionAdd), QStringList{"(2, 3)"});
+    QCOMPARE(Name(*w, {2, 3}), QStringLiteral("Ostwind, Spalte 2, Zeile 3, ausgewählt"));
+    klicke(*w, 2, 3);  // let go
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
-    QVERIFY(Zugang(*w, {2, 2})->state().selectable);
-    QVERIFY(!Zugang(*w, {1, 1})->state().selectable);  // empty
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionRemove), QStringList{"(2, 3)"});
+    QCOMPARE(Name(*w, {2, 3}), QStringLiteral("Ostwind, Spalte 2, Zeile 3"));
+    // No cell calls itself selectable, an empty one is not greyed out: Orca would say so on each.
+    QVERIFY(Zellen_mit(*w, [](QAccessible::State s) { return bool(s.selectable); }).isEmpty());
+    QVERIFY(Zellen_mit(*w, [](QAccessible::State s) { return bool(s.disabled); }).isEmpty());
 }
 
 void ZugangTest::nur_die_Zelle_unter_dem_Cursor_hat_den_Fokus() {
@@ -202,7 +241,9 @@ void ZugangTest::nur_die_Zelle_unter_dem_Cursor_hat_den_Fokus() {
     QTest::keyClick(w->windowHandle(), Qt::Key_Right);
     QTest::keyClick(w->windowHandle(), Qt::Key_Down);
     QCOMPARE(Zellen_mit(*w, fokussiert), QStringList{"(2, 2)"});
-    QVERIFY(gemeldet(QAccessible::Focus, w->Canvas(2, 1)));  // a screen reader speaks it
+    // A screen reader speaks each new cell, and nothing of the cells it left.
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::Focus), (QStringList{"(2, 1)", "(2, 2)"}));
+    QVERIFY(Zellen_gemeldet(*w, QAccessible::StateChanged).isEmpty());
     QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
     QVERIFY(Zellen_mit(*w, fokussiert).isEmpty());
 }
@@ -226,12 +267,7 @@ void ZugangTest::Aktion_wie_ein_Klick_und_was_gemeldet_wird() {
     QAccessibleInterface* zähler = QAccessible::queryAccessibleInterface(w->Label1());
     QCOMPARE(zähler->text(QAccessible::Name), QStringLiteral("Reststeine: 6"));
     QVERIFY(gemeldet(QAccessible::NameChanged, w->Label1()));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QStringList ansagen;
-    for (const Meldung& m : Meldungen())
-        if (m.art == QAccessible::Announcement) ansagen << m.text;
-    QCOMPARE(ansagen, QStringList{QStringLiteral("Paar entfernt, Reststeine: 6")});
-#endif
+    QCOMPARE(Ansagen(), QStringList{QStringLiteral("Paar entfernt, Reststeine: 6")});
     // The emptied cells offer nothing any more.
     QVERIFY(Zugang(*w, {2, 2})->actionInterface()->actionNames().isEmpty());
     Zugang(*w, {2, 2})->actionInterface()->doAction(drücken);
@@ -246,16 +282,61 @@ void ZugangTest::abgelehntes_Paar_wird_gemeldet() {
     Zugang(*w, {3, 3})->actionInterface()->doAction(drücken);
     QCOMPARE(töne->gespielt, QStringList{QStringLiteral("Basso.aiff")});
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
-    int freigaben = 0;  // both marks go: each cell tells it lost "selected"
+    // The first tile was selected and is let go; the second, marked and let go within the move,
+    // is no news: a screen reader would say "selected, not selected" for it.
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionAdd), QStringList{"(2, 3)"});
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionRemove), QStringList{"(2, 3)"});
+    QCOMPARE(Ansagen(), QStringList{QStringLiteral("Paar abgelehnt")});
+}
+
+// Qt tells the board's own focus after its focus handler: the cell's must come after it, or a
+// screen reader ends on the board and never speaks the cell.
+void ZugangTest::Tab_auf_das_Brett_endet_auf_der_Zelle() {
+    w->CheckBox1()->setFocus(Qt::TabFocusReason);
+    Meldungen().clear();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    QVERIFY(w->Brett()->hasFocus());
+    QTRY_COMPARE(Zellen_gemeldet(*w, QAccessible::Focus), QStringList{"(1, 1)"});
+    QObject* zuletzt = nullptr;
     for (const Meldung& m : Meldungen())
-        freigaben += m.art == QAccessible::StateChanged && m.zustand.selected;
-    QCOMPARE(freigaben, 4);  // marked twice, released twice
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QStringList ansagen;
-    for (const Meldung& m : Meldungen())
-        if (m.art == QAccessible::Announcement) ansagen << m.text;
-    QCOMPARE(ansagen, QStringList{QStringLiteral("Paar abgelehnt")});
-#endif
+        if (m.art == QAccessible::Focus) zuletzt = m.objekt;
+    QCOMPARE(zuletzt, static_cast<QObject*>(w->Canvas(1, 0)));
+    QVERIFY(gemeldet(QAccessible::Focus, w->Brett()));
+    QCOMPARE(Zugang_des(w->Brett())->text(QAccessible::Name), QStringLiteral("Spielbrett"));
+}
+
+// What no cell's focus tells: the edge, and a tile taken or let go with Return. After Space a
+// screen reader speaks the selection itself.
+void ZugangTest::Rand_und_Eingabetaste_werden_angesagt() {
+    lege_Brett(*w, Bild{"AB"});
+    w->CheckBox1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    Meldungen().clear();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Up);
+    QCOMPARE(Ansagen(), QStringList{QStringLiteral("Rand")});
+    QVERIFY(Zellen_gemeldet(*w, QAccessible::Focus).isEmpty());
+    Meldungen().clear();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+    QVERIFY(Ansagen().isEmpty());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Zellen_mit(*w, ausgewählt), QStringList{"(1, 1)"});
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Ansagen(),
+             (QStringList{QStringLiteral("ausgewählt"), QStringLiteral("nicht ausgewählt")}));
+}
+
+// The counter is the window's status bar: a screen reader reads it on its command at any time.
+void ZugangTest::Zaehler_ist_die_Statusleiste() {
+    QAccessibleInterface* zähler = Zugang_des(w->Label1());
+    QCOMPARE(zähler->role(), QAccessible::StatusBar);
+    QCOMPARE(zähler->text(QAccessible::Name), QStringLiteral("Reststeine: 144"));
+}
+
+void ZugangTest::Gewinnfenster_beschreibt_sich() {
+    QCOMPARE(Zugang_des(::Window3())->text(QAccessible::Description),
+             QStringLiteral("Herzlichen Glückwunsch – Sie haben Tarvelin2 gelöst!"));
+    ::Window3()->deleteLater();
 }
 
 QTEST_MAIN(ZugangTest)

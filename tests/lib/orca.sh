@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin2 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# The screen reader a blind Debian player uses, Orca, beside the game (sourced, not run): Orca of
+# the release with a fresh default profile and German messages, speaking through a
+# speech-dispatcher of the test's own whose one voice writes each utterance into a file instead
+# of a sound card. Orca's own log names what it presents and why.
+#
+# Call after starte_x and starte_barrierefreiheit; the game starts after Orca.
+# shellcheck source=tests/lib/barrierefreiheit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/barrierefreiheit.sh"
+
+ORCA_GESPROCHEN=""  # every utterance, one a line, in the order the voice got them
+ORCA_PROTOKOLL=""   # Orca's debug log
+
+# German for Orca without touching the machine's locales: the locale is made in the test's folder.
+_deutsch() {
+  [[ -d $tmp/locale/de_DE.UTF-8 ]] && return 0
+  mkdir -p "$tmp/locale"
+  localedef -i de_DE -f UTF-8 "$tmp/locale/de_DE.UTF-8" >/dev/null 2>&1 ||
+    fail "cannot make the German locale (package locales): localedef failed"
+}
+
+# A speech-dispatcher whose only output module appends what it is to say to a file.
+_sprachausgabe() {
+  local konf=$tmp/orca/speechd
+  mkdir -p "$konf/modules"
+  cat >"$konf/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "mitschrift" "sd_generic" "mitschrift.conf"
+DefaultModule mitschrift
+DefaultLanguage "de"
+EOF
+  # sd_generic hands the text to the shell in $DATA, its single quotes escaped: one utterance a
+  # line in the file.
+  sed "s|@DATEI@|$ORCA_GESPROCHEN|g" >"$konf/modules/mitschrift.conf" <<'ENDE'
+GenericExecuteSynth "printf %s \'$DATA\' >> '@DATEI@'; echo >> '@DATEI@'"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "de" "MALE1" "de"
+AddVoice "en" "MALE1" "en"
+ENDE
+  : >"$ORCA_GESPROCHEN"
+  local sockel=$tmp/orca/speechd.sock
+  speech-dispatcher -s -t 0 -C "$konf" -S "$sockel" -L "$tmp/orca" >"$tmp/orca/speechd.out" 2>&1 &
+  merke_prozess $!
+  warte_bis 30 test -S "$sockel" || fail "speech-dispatcher did not start: $(cat "$tmp/orca/speechd.out")"
+  export SPEECHD_ADDRESS=unix_socket:$sockel
+}
+
+# Starts Orca and waits until it has said that it runs.
+starte_orca() {
+  command -v orca >/dev/null || fail "orca is missing"
+  command -v speech-dispatcher >/dev/null || fail "speech-dispatcher is missing"
+  mkdir -p "$tmp/orca"/{profil,cache,config,data}
+  ORCA_GESPROCHEN=$tmp/orca/gesprochen.txt
+  ORCA_PROTOKOLL=$tmp/orca/debug.log
+  _deutsch
+  _sprachausgabe
+  # Nothing of the user's own settings, nothing written into them.
+  LOCPATH=$tmp/locale LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8 GSETTINGS_BACKEND=memory \
+    XDG_CACHE_HOME=$tmp/orca/cache XDG_CONFIG_HOME=$tmp/orca/config XDG_DATA_HOME=$tmp/orca/data \
+    orca -u "$tmp/orca/profil" --debug-file "$ORCA_PROTOKOLL" >"$tmp/orca/orca.out" 2>&1 &
+  merke_prozess $!
+  warte_bis 60 test -s "$ORCA_GESPROCHEN" ||
+    fail "Orca said nothing at its start: $(tail -n 20 "$tmp/orca/orca.out")"
+}
