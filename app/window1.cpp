@@ -129,6 +129,8 @@ bool Window1::Event_Open() {
     feld_.rest = 144;
     label1_->setText(QString::fromStdString(feld_.Reststeine_Text()));
     feld_.mischen();
+    // What a screen reader will find on the first deal: no news.
+    brett_.für_alle([](Kachelfläche& c) { c.Zugang_auffrischen(); });
     skalierung_ = devicePixelRatioF();
     const QRect verfügbar = QGuiApplication::primaryScreen()->availableGeometry();
     Größe_wählen(verfügbar.width(), verfügbar.height());
@@ -229,12 +231,9 @@ bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
     return false;
 }
 
+// After a win the next deal has told the board anew; the emptied board before it is no news.
 void Window1::ausführen(const Effekte& effekte) {
-    for (const Effekt& e : effekte) {
-        // The board is told as it is before the win dialog opens.
-        if (e.art == Effekt::Art::gewonnen) Zellen_melden(effekte);
-        ausführen(e);
-    }
+    for (const Effekt& e : effekte) ausführen(e);
     Zellen_melden(effekte);
 }
 

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "darstellung/darstellung.h"
+#include "festtext.h"
 #include "resources/bilder.h"
 
 namespace tarvelin {
@@ -22,7 +23,7 @@ const QString Window3::Glückwunsch =
 Window3::Window3(QWidget* parent)
     : QDialog(parent),
       canvas1_(new QLabel(this)),
-      textField1_(new QTextEdit(this)),
+      textField1_(new Festtext(this)),
       pushButton1_(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("Window3"));
     setWindowTitle(QStringLiteral("Untitled"));
@@ -38,14 +39,11 @@ Window3::Window3(QWidget* parent)
 
     textField1_->setObjectName(QStringLiteral("TextField1"));
     textField1_->setGeometry(207, 34, 225, 99);
-    textField1_->setReadOnly(true);
     textField1_->setFrameStyle(QFrame::NoFrame);
     textField1_->viewport()->setAutoFillBackground(false);
     Textfarbe_übernehmen();
     bei_Wechsel_des_Farbschemas(this, [this] { Textfarbe_übernehmen(); });
     textField1_->setPlainText(Glückwunsch);
-    // A screen reader speaks a dialog's description as it opens; the text field it would not.
-    setAccessibleDescription(Glückwunsch.simplified());
     textField1_->selectAll();
     textField1_->setAlignment(Qt::AlignHCenter);
     textField1_->moveCursor(QTextCursor::Start);

@@ -89,9 +89,9 @@ void Brettfokus::bewege(int dx, int dy) {
     melde_Fokus();
 }
 
-// What a click does. A screen reader speaks a tile selected or released after Space itself (as
-// it does in any list), but not after Return: there the board tells it. A pair decided by the
-// key is told by the window.
+// What a click does. A screen reader speaks a tile selected or let go after Space itself (as in
+// any list), not after Return: there the board tells it. A pair decided by the key is told by
+// the window.
 void Brettfokus::nimm_Stein(int taste) {
     Kachelfläche* c = Cursorzelle();
     // An empty cell's canvas is disabled and takes no click: no key either.

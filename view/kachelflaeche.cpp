@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "brettfokus.h"
 #include "cursor_malen.h"
 #include "darstellung/kachelfarben.h"
 #include "model/spielfeld.h"
@@ -70,8 +71,10 @@ void Kachelfläche::setze_Cursor(bool cursor) {
     update();
 }
 
-// Qt's bridges tell the selected state by the selection events alone (a state change of
-// "selected" they drop); the name carries it too.
+// The name carries the selection. Qt's bridges tell the selected state by the selection events
+// alone (a state change of "selected" they drop), after which a screen reader says "ausgewählt"
+// if Space did it. A new name a screen reader speaks at once if the cell has the focus (Orca 48
+// on): the cell is told of its focus again instead, which has it read the cell anew, silently.
 void Kachelfläche::Zugang_auffrischen() {
     const Code inhalt = Inhalt();
     const bool auswahl_neu = markiert_ != gemeldet_markiert_;
@@ -84,10 +87,14 @@ void Kachelfläche::Zugang_auffrischen() {
             this, markiert_ ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&auswahl);
     }
-    if (name_neu) {
-        QAccessibleEvent name(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
-    }
+    if (!name_neu) return;
+    QAccessibleEvent neu(this, hat_Zugangsfokus() ? QAccessible::Focus : QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&neu);
+}
+
+bool Kachelfläche::hat_Zugangsfokus() const {
+    const auto* fokus = qobject_cast<const tarvelin::Brettfokus*>(brettfokus_);
+    return fokus && fokus->hasFocus() && fokus->Cursorzelle() == this;
 }
 
 void Kachelfläche::paintEvent(QPaintEvent*) {

@@ -58,6 +58,8 @@ public:
     // The board's one stop in the Tab order: the focus a click gives the canvas goes on to it.
     void setze_Brettfokus(QWidget* fokus) { brettfokus_ = fokus; }
     QWidget* Brettfokus() const { return brettfokus_; }
+    // Whether a screen reader sees this cell as focused: the board has the focus, its cursor here.
+    bool hat_Zugangsfokus() const;
 
     // The backdrop drawn under the glyph; with no picture, a marked canvas still shows grey.
     void setze_Hintergrund(const QPixmap* bild, bool markiert);

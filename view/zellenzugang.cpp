@@ -31,10 +31,9 @@ QString Zellenzugang::text(QAccessible::Text art) const {
 QAccessible::State Zellenzugang::state() const {
     QAccessible::State zustand = QAccessibleWidget::state();
     const Kachelfläche* c = canvas();
-    const auto* fokus = qobject_cast<const Brettfokus*>(c->Brettfokus());
     // The canvases pass their focus on to the board: of them, only the cursor's cell has it.
     zustand.focusable = true;
-    zustand.focused = fokus && fokus->hasFocus() && fokus->Cursorzelle() == c;
+    zustand.focused = c->hat_Zugangsfokus();
     zustand.disabled = false;
     zustand.selected = c->markiert();
     return zustand;

@@ -14,6 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/barrierefreiheit.sh"
 
 ORCA_GESPROCHEN=""  # every utterance, one a line, in the order the voice got them
 ORCA_PROTOKOLL=""   # Orca's debug log
+ORCA_VERSION=""     # "43.1", "48.1", …
+orca_pid=""
 
 # German for Orca without touching the machine's locales: the locale is made in the test's folder.
 _deutsch() {
@@ -56,6 +58,11 @@ starte_orca() {
   command -v orca >/dev/null || fail "orca is missing"
   command -v speech-dispatcher >/dev/null || fail "speech-dispatcher is missing"
   mkdir -p "$tmp/orca"/{profil,cache,config,data}
+  # Orca refuses to start beside another Orca of the same user (and its --replace would end it).
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    fail "another Orca runs for this user: end it, or run the test as another user"
+  fi
+  ORCA_VERSION=$(orca --version 2>/dev/null | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
   ORCA_GESPROCHEN=$tmp/orca/gesprochen.txt
   ORCA_PROTOKOLL=$tmp/orca/debug.log
   _deutsch
@@ -64,7 +71,24 @@ starte_orca() {
   LOCPATH=$tmp/locale LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8 GSETTINGS_BACKEND=memory \
     XDG_CACHE_HOME=$tmp/orca/cache XDG_CONFIG_HOME=$tmp/orca/config XDG_DATA_HOME=$tmp/orca/data \
     orca -u "$tmp/orca/profil" --debug-file "$ORCA_PROTOKOLL" >"$tmp/orca/orca.out" 2>&1 &
-  merke_prozess $!
+  orca_pid=$!
+  merke_prozess "$orca_pid"
   warte_bis 60 test -s "$ORCA_GESPROCHEN" ||
     fail "Orca said nothing at its start: $(tail -n 20 "$tmp/orca/orca.out")"
+}
+
+# Ends Orca, which writes the rest of its log as it ends, and keeps the log in the folder $1.
+# Orca's Python sees a signal only when an event next reaches it: a key press gives it one.
+beende_orca() {
+  [[ -n $orca_pid ]] || return 0
+  kill -TERM "$orca_pid" 2>/dev/null || true
+  local i
+  for ((i = 0; i < 50; i++)); do
+    prozess_beendet "$orca_pid" && break
+    xdotool key shift 2>/dev/null || true
+    sleep 0.1
+  done
+  beende_prozess "$orca_pid"
+  orca_pid=""
+  cp "$ORCA_PROTOKOLL" "$1/orca_debug.log" 2>/dev/null || true
 }

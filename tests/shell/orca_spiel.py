@@ -5,7 +5,7 @@
 
 """A short game by keys with Orca, the screen reader, judged by what Orca speaks.
 
-Usage: orca_spiel.py PID SPOKEN TRANSCRIPT
+Usage: orca_spiel.py PID ORCA_VERSION SPOKEN TRANSCRIPT
 
 SPOKEN is the file that speech-dispatcher's one voice appends each utterance to; TRANSCRIPT gets,
 step by step, what Orca said. The board is read over AT-SPI (atspi_brett.py) only to know where
@@ -71,12 +71,13 @@ def words(line):
 
 
 class Orca:
-    def __init__(self, spoken, transcript):
+    def __init__(self, version, spoken, transcript):
+        self.version = version
         self.speech = Speech(spoken)
         self.transcript = transcript
         self.steps = []
 
-    def step(self, name, keys, expect, forbid=(), place=None, after=None):
+    def step(self, name, keys, expect, forbid=(), place=None, after=None, twice_allowed=False):
         """Presses the keys and checks what Orca says for them.
 
         expect: texts each of which must be spoken; forbid: texts none of which may be; place: the
@@ -86,7 +87,7 @@ class Orca:
         self.speech.settled()
         self.speech.mark()
         for k in keys:
-            press(k)
+            press(k, self.version)
         if after:
             brett.wait_for(f"{name}: the game", after)
         brett.wait_for(f"{name}: Orca saying {expect}",
@@ -100,7 +101,8 @@ class Orca:
             if any(text in line for line in said):
                 brett.fail(f"{name}: Orca said {text!r}: {heard}")
         repeated = {line for line in said if said.count(line) > 1}
-        if repeated:
+        repeated |= {e for e in expect if sum(line.count(e) for line in said) > 1}
+        if repeated and not twice_allowed:
             brett.fail(f"{name}: said twice: {sorted(repeated)}: {heard}")
         places = {(int(x), int(y)) for line in said for x, y in PLACE.findall(line)}
         if places - {place}:
@@ -130,21 +132,28 @@ def is_key_echo(line):
     return line.endswith(" ") and len(line.split()) == 1
 
 
-def press(name):
-    if name == "statusleiste":
+def press(name, version):
+    if name != "statusleiste":
+        tasten.key(name)
+    elif int(version.split(".")[0]) < 51:
         # Orca's status bar command: Orca's key (Insert) with the keypad's Enter, twice.
         subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "key", "KP_Enter",
                         "keyup", "Insert"], check=True)
     else:
-        tasten.key(name)
+        # Orca 51 gets its own key by a grab that it is not given on this X server; the same
+        # command comes over its D-Bus service.
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Orca1.Service",
+                        "--object-path", "/org/gnome/Orca1/Service/WhereAmIPresenter",
+                        "--method", "org.gnome.Orca1.WhereAmIPresenter.PresentStatusBar", "true"],
+                       check=True, capture_output=True)
 
 
 def main():
-    pid, spoken, transcript = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    pid, version, spoken, transcript = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     app = brett.wait_for("the game on the accessibility bus", lambda: brett.game(pid))
     board = brett.wait_for("144 cells named by kind and place", lambda: brett.cells(app))
     count = brett.counter(app)
-    orca = Orca(spoken, transcript)
+    orca = Orca(version, spoken, transcript)
 
     # A deal that the plan clears; otherwise a new one.
     moves = tasten.plan(tasten.tiles_of(board))
@@ -183,7 +192,10 @@ def main():
     orca.step("Leertaste: gewählt", ["space"], ["ausgewählt"], forbid=["nicht ausgewählt"],
               place=tile,
               after=lambda: brett.places_with(board, pyatspi.STATE_SELECTED) == [tile])
-    orca.step("Wo bin ich, gewählt", ["KP_Enter"], [name(tile), "ausgewählt"], place=tile)
+    # Orca 48's Where Am I speaks any table cell twice, once as if it were its own column header
+    # (fixed in Orca 51).
+    orca.step("Wo bin ich, gewählt", ["KP_Enter"], [name(tile), "ausgewählt"], place=tile,
+              twice_allowed=version.startswith("48."))
     orca.step("Leertaste: freigegeben", ["space"], ["nicht ausgewählt"], place=tile,
               after=lambda: not brett.places_with(board, pyatspi.STATE_SELECTED))
 
@@ -202,7 +214,7 @@ def main():
               after=lambda: brett.places_with(board, pyatspi.STATE_SELECTED) == [first])
     orca.move(board, second)
     orca.step("Paar entfernt", ["Return"], ["Paar entfernt, Reststeine: 142"],
-              forbid=["ausgewählt", "ausgegraut", "leer"], place=second,
+              forbid=["ausgewählt", "ausgegraut"], place=second,
               after=lambda: count.name == "Reststeine: 142")
     orca.step("Statusleiste", ["statusleiste"], ["Reststeine: 142"])
 

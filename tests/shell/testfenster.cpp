@@ -56,11 +56,14 @@ void lege_Brett(Window1& fenster, const Bild& bild) {
     feld.Stein1_value = Spielfeld::leer;
     feld.rest = belegte_Zellen(fenster);
     fenster.Neu_zeichnen();
-    // A removed tile's canvas is disabled, as the game leaves it.
+    // A removed tile's canvas is disabled, as the game leaves it; a screen reader is told of the
+    // new board as of a new deal.
     for (int zeile = 1; zeile <= 9; ++zeile)
-        for (int i = 0; i < 16; ++i)
-            fenster.Canvas(zeile, i)->setEnabled(feld.spielstein[i + 16 * (zeile - 1)] !=
-                                                 Spielfeld::leer);
+        for (int i = 0; i < 16; ++i) {
+            Kachelfläche* c = fenster.Canvas(zeile, i);
+            c->setEnabled(feld.spielstein[i + 16 * (zeile - 1)] != Spielfeld::leer);
+            c->Zugang_auffrischen();
+        }
 }
 
 void klicke(Window1& fenster, Zelle zelle) { klicke(fenster, zelle.x, zelle.y); }

@@ -29,8 +29,8 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 starte_x 1920x1080
 starte_barrierefreiheit
 starte_orca
-# What Orca says also lands in the folder when the test fails half way.
-trap 'cp "$ORCA_PROTOKOLL" "$ablage/orca_debug.log" 2>/dev/null || true; aufraeumen' EXIT
+# Orca's log lands in the folder also when the test fails half way.
+trap 'beende_orca "$ablage"; aufraeumen' EXIT
 
 "$tmp/spiel/bin/tarvelin2" >"$tmp/out" 2>&1 &
 gpid=$!
@@ -38,7 +38,7 @@ merke_prozess "$gpid"
 id=$(hauptfenster 60) || { cat "$tmp/out"; fail "no game window"; }
 xdotool windowfocus --sync "$id"
 
-/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_GESPROCHEN" "$ablage/gesprochen.txt" ||
+/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_VERSION" "$ORCA_GESPROCHEN" "$ablage/gesprochen.txt" ||
   { cat "$ablage/gesprochen.txt" 2>/dev/null; cat "$tmp/out"; fail "what Orca said"; }
 cat "$ablage/gesprochen.txt"
 
@@ -47,4 +47,4 @@ warte_bis 10 prozess_beendet "$gpid" || fail "Escape did not end the game"
 rc=0
 wait "$gpid" || rc=$?
 [[ $rc -eq 0 ]] || { cat "$tmp/out"; fail "exit code $rc"; }
-echo "Orca test passed ($(orca --version 2>/dev/null | head -n 1))"
+echo "Orca test passed (Orca $ORCA_VERSION)"

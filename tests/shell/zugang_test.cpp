@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include "dialogs/window3.h"
 #include "testfenster.h"
@@ -125,7 +126,7 @@ class ZugangTest : public QObject {
     void Tab_auf_das_Brett_endet_auf_der_Zelle();
     void Rand_und_Eingabetaste_werden_angesagt();
     void Zaehler_ist_die_Statusleiste();
-    void Gewinnfenster_beschreibt_sich();
+    void Glueckwunsch_ist_fester_Text();
 
   private:
     std::unique_ptr<Window1> w;
@@ -212,19 +213,21 @@ void ZugangTest::Zelle_liegt_ueber_ihrem_Platz() {
     }
 }
 
-// Selected: the state, the selection event Qt's bridges pass on, and the name, which a screen
-// reader speaks on the cell and where the player asks where they are.
+// Selected: the state, the selection event that Qt's bridges pass on, and the name, which a
+// screen reader speaks on the cell and where the player asks where they are.
 void ZugangTest::nur_der_gewaehlte_Stein_ist_selected() {
     lege_Brett(*w, Bild{"", "#AB#", "#ES#"});
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
+    Meldungen().clear();
     klicke(*w, 2, 3);
     QCOMPARE(Zellen_mit(*w, ausgewählt), QStringList{"(2, 3)"});
-    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionAdd), QStringList{"(2, 3)"});
     QCOMPARE(Name(*w, {2, 3}), QStringLiteral("Ostwind, Spalte 2, Zeile 3, ausgewählt"));
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::NameChanged), QStringList{"(2, 3)"});
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionAdd), QStringList{"(2, 3)"});
     klicke(*w, 2, 3);  // let go
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
-    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionRemove), QStringList{"(2, 3)"});
     QCOMPARE(Name(*w, {2, 3}), QStringLiteral("Ostwind, Spalte 2, Zeile 3"));
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionRemove), QStringList{"(2, 3)"});
     // No cell calls itself selectable, an empty one is not greyed out: Orca would say so on each.
     QVERIFY(Zellen_mit(*w, [](QAccessible::State s) { return bool(s.selectable); }).isEmpty());
     QVERIFY(Zellen_mit(*w, [](QAccessible::State s) { return bool(s.disabled); }).isEmpty());
@@ -284,6 +287,7 @@ void ZugangTest::abgelehntes_Paar_wird_gemeldet() {
     QVERIFY(Zellen_mit(*w, ausgewählt).isEmpty());
     // The first tile was selected and is let go; the second, marked and let go within the move,
     // is no news: a screen reader would say "selected, not selected" for it.
+    QCOMPARE(Zellen_gemeldet(*w, QAccessible::NameChanged), (QStringList{"(2, 3)", "(2, 3)"}));
     QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionAdd), QStringList{"(2, 3)"});
     QCOMPARE(Zellen_gemeldet(*w, QAccessible::SelectionRemove), QStringList{"(2, 3)"});
     QCOMPARE(Ansagen(), QStringList{QStringLiteral("Paar abgelehnt")});
@@ -305,8 +309,9 @@ void ZugangTest::Tab_auf_das_Brett_endet_auf_der_Zelle() {
     QCOMPARE(Zugang_des(w->Brett())->text(QAccessible::Name), QStringLiteral("Spielbrett"));
 }
 
-// What no cell's focus tells: the edge, and a tile taken or let go with Return. After Space a
-// screen reader speaks the selection itself.
+// What no cell's focus tells: the edge, and a tile selected or let go with Return (after Space a
+// screen reader speaks the selection itself). The cursor's cell, renamed by its selection, is
+// told of its focus again: a screen reader reads it anew without speaking it twice.
 void ZugangTest::Rand_und_Eingabetaste_werden_angesagt() {
     lege_Brett(*w, Bild{"AB"});
     w->CheckBox1()->setFocus(Qt::TabFocusReason);
@@ -315,15 +320,24 @@ void ZugangTest::Rand_und_Eingabetaste_werden_angesagt() {
     QTest::keyClick(w->windowHandle(), Qt::Key_Up);
     QCOMPARE(Ansagen(), QStringList{QStringLiteral("Rand")});
     QVERIFY(Zellen_gemeldet(*w, QAccessible::Focus).isEmpty());
-    Meldungen().clear();
-    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-    QVERIFY(Ansagen().isEmpty());
-    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-    QCOMPARE(Zellen_mit(*w, ausgewählt), QStringList{"(1, 1)"});
-    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-    QCOMPARE(Ansagen(),
-             (QStringList{QStringLiteral("ausgewählt"), QStringLiteral("nicht ausgewählt")}));
+    const struct {
+        Qt::Key taste;
+        bool ausgewählt;
+        QStringList ansagen;
+    } fälle[] = {
+        {Qt::Key_Space, true, {}},
+        {Qt::Key_Space, false, {}},
+        {Qt::Key_Return, true, {QStringLiteral("ausgewählt")}},
+        {Qt::Key_Return, false, {QStringLiteral("nicht ausgewählt")}},
+    };
+    for (const auto& f : fälle) {
+        Meldungen().clear();
+        QTest::keyClick(w->windowHandle(), f.taste);
+        QCOMPARE(Zellen_mit(*w, ausgewählt), f.ausgewählt ? QStringList{"(1, 1)"} : QStringList{});
+        QCOMPARE(Ansagen(), f.ansagen);
+        QCOMPARE(Zellen_gemeldet(*w, QAccessible::Focus), QStringList{"(1, 1)"});
+        QVERIFY(Zellen_gemeldet(*w, QAccessible::NameChanged).isEmpty());
+    }
 }
 
 // The counter is the window's status bar: a screen reader reads it on its command at any time.
@@ -333,8 +347,11 @@ void ZugangTest::Zaehler_ist_die_Statusleiste() {
     QCOMPARE(zähler->text(QAccessible::Name), QStringLiteral("Reststeine: 144"));
 }
 
-void ZugangTest::Gewinnfenster_beschreibt_sich() {
-    QCOMPARE(Zugang_des(::Window3())->text(QAccessible::Description),
+// The congratulation is static text, which a screen reader speaks as the dialog opens.
+void ZugangTest::Glueckwunsch_ist_fester_Text() {
+    QAccessibleInterface* text = Zugang_des(::Window3()->TextField1());
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name),
              QStringLiteral("Herzlichen Glückwunsch – Sie haben Tarvelin2 gelöst!"));
     ::Window3()->deleteLater();
 }
