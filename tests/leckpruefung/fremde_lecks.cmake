@@ -11,7 +11,7 @@
 # stacks (fast unwinding ends at the first library built without frame pointers). The lists, one
 # file each, lie beside this file.
 
-# tarvelin_fremde_lecks(<offscreen|x|gtk|wayland> <test>...): the named tests, all defined in
+# tarvelin_fremde_lecks(<offscreen|x|gtk|wayland|orca> <test>...): the named tests, all defined in
 # the calling folder, get the lists of that kind of display as their LeakSanitizer suppressions,
 # and whole stacks, deep enough to reach the function that reads fontconfig's nested files.
 function(tarvelin_fremde_lecks anzeige)
@@ -24,6 +24,7 @@ function(tarvelin_fremde_lecks anzeige)
   set(listen_x fontconfig)
   set(listen_gtk gtk_thema fontconfig)
   set(listen_wayland qt_wayland)
+  set(listen_orca fontconfig barrierefreiheit)  # on X, with a screen reader taking the keys
   if(NOT DEFINED listen_${anzeige})
     message(FATAL_ERROR "no leak lists for the display '${anzeige}'")
   endif()

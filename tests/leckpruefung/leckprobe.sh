@@ -7,7 +7,7 @@
 # Runs the leaking window (leckprobe) on one kind of display, with the leak settings the game's
 # tests of that kind get (LSAN_OPTIONS from ctest), with fast or whole-stack unwinding; the leak
 # check must report the block its timer handler lost, by that handler's name.
-# Usage: leckprobe.sh <leckprobe> offscreen|x|gtk|wayland schnell|ganz
+# Usage: leckprobe.sh <leckprobe> offscreen|x|gtk|wayland|orca schnell|ganz
 set -euo pipefail
 probe=$1 anzeige=$2 abwicklung=$3
 # A private runtime folder, weston and cleaning up, as the Wayland tests have them. It records
@@ -16,6 +16,8 @@ probe=$1 anzeige=$2 abwicklung=$3
 source "$(dirname "$0")/../lib/wayland.sh"
 # shellcheck source=tests/lib/x.sh
 source "$(dirname "$0")/../lib/x.sh"
+# shellcheck source=tests/lib/barrierefreiheit.sh
+source "$(dirname "$0")/../lib/barrierefreiheit.sh"
 
 case $abwicklung in
   schnell) export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=1" ;;
@@ -28,6 +30,7 @@ case $anzeige in
   x) starte_x 1024x768 && export QT_QPA_PLATFORM=xcb ;;
   gtk) starte_x 1024x768 && export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ;;
   wayland) starte_weston 1024 768 1 && export QT_QPA_PLATFORM=wayland ;;
+  orca) starte_x 1024x768 && starte_barrierefreiheit && export QT_QPA_PLATFORM=xcb ;;
   *) fail "unknown display '$anzeige'" ;;
 esac
 
