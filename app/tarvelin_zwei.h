@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 
 namespace tarvelin {
 
@@ -21,6 +22,11 @@ class Tarvelin_zwei : public QApplication {
 
     // Shows the About window modally; returns true once it is closed.
     bool ÜberTarvelinMenu_Action();
+
+  private:
+    // The widget that last had the keyboard outside the menus: the menu bar holds the keyboard
+    // only on the way to a menu item.
+    QPointer<QWidget> arbeitsfokus_;
 };
 
 }  // namespace tarvelin

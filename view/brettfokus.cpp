@@ -13,6 +13,9 @@
 
 namespace tarvelin {
 
+const QString Brettfokus::Hinweis =
+    QStringLiteral("Pfeiltasten bewegen den Cursor, Leertaste oder Eingabetaste nimmt den Stein");
+
 Brettfokus::Brettfokus(const Brettansicht& brett, QWidget* parent)
     : QWidget(parent), brett_(brett) {
     setObjectName(QStringLiteral("Brett"));
@@ -136,10 +139,17 @@ void Brettfokus::focusInEvent(QFocusEvent* event) {
     }
     Cursor_auffrischen();
     // Qt tells the board's own focus only after this handler: the cell's comes after it, so that
-    // the screen reader ends on the cell, having heard the board's name and hint once.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(
-            this, [this] { melde_Fokus(); }, Qt::QueuedConnection);
+    // the screen reader ends on the cell. The first time, how to play follows it.
+    if (!QAccessible::isActive()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            melde_Fokus();
+            if (!hasFocus() || Hinweis_gegeben_) return;
+            Hinweis_gegeben_ = true;
+            emit Ansage(Hinweis);
+        },
+        Qt::QueuedConnection);
 }
 
 void Brettfokus::focusOutEvent(QFocusEvent* event) {

@@ -29,6 +29,9 @@ public:
     int Zeile() const { return zeile_; }    // 1 to 9
     Kachelfläche* Cursorzelle() const;
 
+    // How to play on the board, told once to a player who hears the board.
+    static const QString Hinweis;
+
     // Whether the cursor's frame is on the board now.
     bool Cursor_gezeigt() const { return hasFocus() && gezeigt_; }
 
@@ -56,6 +59,7 @@ private:
     int spalte_ = 1;
     int zeile_ = 1;
     bool gezeigt_ = false;
+    bool Hinweis_gegeben_ = false;
 };
 
 }  // namespace tarvelin

@@ -60,8 +60,7 @@ QString Brettzugang::text(QAccessible::Text art) const {
         case QAccessible::Name:
             return QStringLiteral("Spielbrett");
         case QAccessible::Description:
-            return QStringLiteral(
-                "Pfeiltasten bewegen den Cursor, Leertaste oder Eingabetaste nimmt den Stein");
+            return Brettfokus::Hinweis;
         default:
             return QAccessibleWidget::text(art);
     }

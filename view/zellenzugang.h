@@ -32,8 +32,8 @@ private:
     bool belegt() const;
 };
 
-// The board's stop in the Tab order: a screen reader hears its name and how to play once, as the
-// board gets the focus, and then the cell under the cursor.
+// The board's stop in the Tab order. It holds the keyboard; a screen reader follows the cell under
+// the cursor, whose focus it is told right after the board's.
 class Brettzugang : public QAccessibleWidget {
 public:
     explicit Brettzugang(Brettfokus* brett);

@@ -82,7 +82,7 @@ def kind(cell):
 
 def counter(app):
     """The counter of the tiles left: the window's status bar."""
-    return wait_for("the counter", lambda: next(
+    return wait_for("the counter as the window's status bar", lambda: next(
         (s for s in descendants(app, pyatspi.ROLE_STATUS_BAR) if s.name.startswith("Reststeine")),
         None))
 

@@ -12,9 +12,10 @@ step by step, what Orca said. The board is read over AT-SPI (atspi_brett.py) onl
 the tiles lie; keys go to the game through xdotool, as a player's keys do.
 
 The steps: Tab onto the board, arrows, an arrow at the edge, a tile selected (Where Am I on it)
-and released, a refused pair, a removed pair, Orca's status bar command on the counter; then all
-pairs but the last are taken through the tiles' accessible action, the last pair by keys to the
-win dialog, which Return closes, and the next deal's cursor cell.
+and released, a refused pair, a removed pair, Orca's status bar command on the counter, the About
+window opened and closed again; then all pairs but the last are taken through the tiles'
+accessible action, the last pair by keys to the win dialog, which Return closes, and the next
+deal's cursor cell.
 """
 
 import os
@@ -32,6 +33,10 @@ import tastatur_spiel as tasten  # noqa: E402
 
 PLACE = re.compile(r"Spalte (\d+), Zeile (\d+)")
 WIN_TEXT = "Herzlichen Glückwunsch"
+HINT = "Pfeiltasten bewegen den Cursor, Leertaste oder Eingabetaste nimmt den Stein"
+# Orca works through the events of many moves at its own pace, the more so beside a game built
+# with the sanitizers on a busy machine.
+PATIENCE = 90
 
 
 class Speech:
@@ -89,9 +94,10 @@ class Orca:
         for k in keys:
             press(k, self.version)
         if after:
-            brett.wait_for(f"{name}: the game", after)
+            brett.wait_for(f"{name}: the game", after, PATIENCE)
         brett.wait_for(f"{name}: Orca saying {expect}",
-                       lambda: all(any(e in line for line in self.speech.since_mark()) for e in expect))
+                       lambda: all(any(e in line for line in self.speech.since_mark()) for e in expect),
+                       PATIENCE)
         self.speech.settled()
         heard = self.speech.since_mark()
         self.steps.append((name, heard))
@@ -117,7 +123,8 @@ class Orca:
             return
         tasten.go_to(board, place)
         brett.wait_for(f"Orca speaking of {place}", lambda: any(
-            f"Spalte {place[0]}, Zeile {place[1]}" in line for line in self.speech.since_mark()))
+            f"Spalte {place[0]}, Zeile {place[1]}" in line for line in self.speech.since_mark()),
+            PATIENCE)
 
     def write(self):
         with open(self.transcript, "w", encoding="utf-8") as out:
@@ -132,9 +139,27 @@ def is_key_echo(line):
     return line.endswith(" ") and len(line.split()) == 1
 
 
+_keycodes = {}
+
+
+def keycode(name):
+    """The X key that gives the key's symbol unshifted (from 10 on: xdotool takes a smaller
+    number for a digit)."""
+    if not _keycodes:
+        table = subprocess.run(["xmodmap", "-pke"], check=True, capture_output=True, text=True)
+        for line in table.stdout.splitlines():
+            code, _, symbols = line.partition("=")
+            if symbols.split():
+                _keycodes.setdefault(symbols.split()[0], code.split()[1])
+    return _keycodes[name]
+
+
 def press(name, version):
-    if name != "statusleiste":
-        tasten.key(name)
+    if re.fullmatch(r"F\d+", name):
+        # Asked for the symbol of a function key beside Orca 51, xdotool presses Alt with it.
+        subprocess.run(["xdotool", "key", keycode(name)], check=True)
+    elif name != "statusleiste":
+        subprocess.run(["xdotool", "key", name], check=True)
     elif int(version.split(".")[0]) < 51:
         # Orca's status bar command: Orca's key (Insert) with the keypad's Enter, twice.
         subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "key", "KP_Enter",
@@ -155,27 +180,20 @@ def main():
     count = brett.counter(app)
     orca = Orca(version, spoken, transcript)
 
-    # A deal that the plan clears; otherwise a new one.
-    moves = tasten.plan(tasten.tiles_of(board))
-    while moves is None:
-        tasten.focus_button(app, "Neues Spiel")
-        tasten.key("space")
-        board = brett.wait_for("the new deal", lambda: brett.cells(app))
-        moves = tasten.plan(tasten.tiles_of(board))
     focused = tasten.focused
 
     def name(place):
         return board[place].name
 
-    # Tab onto the board, from the control before it: the cell under the cursor; the board's
-    # name and hint may come before it, once.
+    # Tab onto the board, from the control before it: the cell under the cursor, and the first
+    # time how to play, once.
     sound = next(c for c in brett.descendants(app, pyatspi.ROLE_CHECK_BOX))
     for _ in range(12):
         if sound.getState().contains(pyatspi.STATE_FOCUSED):
             break
         tasten.key("Tab")
         brett.poll(lambda: sound.getState().contains(pyatspi.STATE_FOCUSED), 1)
-    orca.step("Tab auf das Brett", ["Tab"], [name((1, 1))], place=(1, 1),
+    orca.step("Tab auf das Brett", ["Tab"], [name((1, 1)), HINT], place=(1, 1),
               forbid=["nicht ausgewählt"], after=lambda: focused(board) == (1, 1))
 
     for key_name, place in [("Right", (2, 1)), ("Down", (2, 2)), ("Left", (1, 2))]:
@@ -184,6 +202,14 @@ def main():
                   after=lambda place=place: focused(board) == place)
     orca.step("Pfeil Left am Rand", ["Left"], ["Rand"], place=(1, 2))
 
+    # A deal that the plan clears; otherwise a new one, and back to the board.
+    moves = tasten.plan(tasten.tiles_of(board))
+    while moves is None:
+        tasten.focus_button(app, "Neues Spiel")
+        tasten.key("space")
+        board = brett.wait_for("the new deal", lambda: brett.cells(app))
+        moves = tasten.plan(tasten.tiles_of(board))
+        tasten.tab_to_board(board)
     tiles = tasten.tiles_of(board)
     first, second = moves[0]
     # Selected and released with Space; Where Am I on the selected tile.
@@ -216,7 +242,26 @@ def main():
     orca.step("Paar entfernt", ["Return"], ["Paar entfernt, Reststeine: 142"],
               forbid=["ausgewählt", "ausgegraut"], place=second,
               after=lambda: count.name == "Reststeine: 142")
+    # The emptied cell, left and reached again: empty, not greyed out.
+    x, y = second
+    back = "Right" if x > 1 else "Left"
+    orca.move(board, (x - 1, y) if x > 1 else (x + 1, y))
+    orca.step("Pfeil auf die leere Zelle", [back], [f"leer, Spalte {x}, Zeile {y}"], place=second,
+              forbid=["ausgegraut", "nicht ausgewählt"], after=lambda: focused(board) == second)
     orca.step("Statusleiste", ["statusleiste"], ["Reststeine: 142"])
+
+    # Back from a dialog: the About window by the menu bar's first entry, closed with Escape.
+    def about_open():
+        return any(w.getState().contains(pyatspi.STATE_ACTIVE) and not w.name.startswith("Tarvelin2")
+                   for w in app if w is not None)
+    # One key at a time, each once Orca has spoken: a screen reader holds each key until it has
+    # looked at it, and keys sent together may reach the game in another order.
+    orca.step("Menüleiste", ["F10"], ["File"])
+    orca.step("Menü zu", ["Escape"], [])
+    orca.step("Über Tarvelin2", ["Left"], ["Über Tarvelin2"])
+    orca.step("Über-Fenster", ["Return"], [], after=about_open)
+    orca.step("zurück vom Über-Fenster", ["Escape"], [name(second)], place=second,
+              after=lambda: not about_open() and focused(board) == second)
 
     # All but the last pair through the tiles' action, as a screen reader's command would.
     left = 142

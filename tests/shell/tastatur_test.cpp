@@ -92,6 +92,7 @@ class TastaturTest : public QObject {
     void Klick_versteckt_den_Cursor_bis_zur_naechsten_Taste();
     void ganzes_Spiel_bis_zum_Gewinnfenster_und_weiter();
     void Fokus_zurueck_nach_dem_About_Fenster();
+    void Fokus_zurueck_nach_dem_About_Fenster_aus_dem_Menue();
     void Fenster_zurueck_zeigt_den_Cursor_wie_zuvor();
     void Escape_beendet_auch_auf_dem_Brett();
     void F10_oeffnet_das_Menue();
@@ -318,6 +319,29 @@ void TastaturTest::Fokus_zurueck_nach_dem_About_Fenster() {
     });
     static_cast<Tarvelin_zwei*>(qApp)->ÜberTarvelinMenu_Action();
     QVERIFY(offen);
+    zurück_im_Fenster(*w);
+    QCOMPARE(gezeigter_Cursor(*w), (Zelle{6, 4}));
+    taste(*w, Qt::Key_Down);
+    QCOMPARE(gezeigter_Cursor(*w), (Zelle{6, 5}));
+}
+
+// The About window chosen from the menu bar by keys, as a player without a mouse opens it: the
+// keyboard comes back to the board, not to the menu bar.
+void TastaturTest::Fokus_zurueck_nach_dem_About_Fenster_aus_dem_Menue() {
+    static_cast<Tarvelin_zwei*>(qApp)->registriere_Über(w->ÜberTarvelinMenu());
+    QVERIFY(tabbe_zum_Brett(*w));
+    gehe_zu(*w, {6, 4});
+    bool offen = false;
+    QTimer schließer;
+    connect(&schließer, &QTimer::timeout, [&offen] {
+        if (auto* about = qobject_cast<tarvelin::Window2*>(QApplication::activeModalWidget())) {
+            offen = true;
+            QTest::keyClick(about->HTMLViewer1(), Qt::Key_Escape);
+        }
+    });
+    schließer.start(20);
+    for (Qt::Key k : {Qt::Key_F10, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Return}) taste(*w, k);
+    QTRY_VERIFY(offen);
     zurück_im_Fenster(*w);
     QCOMPARE(gezeigter_Cursor(*w), (Zelle{6, 4}));
     taste(*w, Qt::Key_Down);

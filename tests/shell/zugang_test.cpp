@@ -294,18 +294,20 @@ void ZugangTest::abgelehntes_Paar_wird_gemeldet() {
 }
 
 // Qt tells the board's own focus after its focus handler: the cell's must come after it, or a
-// screen reader ends on the board and never speaks the cell.
+// screen reader ends on the board and never speaks the cell. How to play comes after it, once.
 void ZugangTest::Tab_auf_das_Brett_endet_auf_der_Zelle() {
-    w->CheckBox1()->setFocus(Qt::TabFocusReason);
-    Meldungen().clear();
-    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
-    QVERIFY(w->Brett()->hasFocus());
-    QTRY_COMPARE(Zellen_gemeldet(*w, QAccessible::Focus), QStringList{"(1, 1)"});
-    QObject* zuletzt = nullptr;
-    for (const Meldung& m : Meldungen())
-        if (m.art == QAccessible::Focus) zuletzt = m.objekt;
-    QCOMPARE(zuletzt, static_cast<QObject*>(w->Canvas(1, 0)));
-    QVERIFY(gemeldet(QAccessible::Focus, w->Brett()));
+    for (int mal = 1; mal <= 2; ++mal) {
+        w->CheckBox1()->setFocus(Qt::TabFocusReason);
+        Meldungen().clear();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QVERIFY(w->Brett()->hasFocus());
+        QTRY_COMPARE(Zellen_gemeldet(*w, QAccessible::Focus), QStringList{"(1, 1)"});
+        QObject* zuletzt = nullptr;
+        for (const Meldung& m : Meldungen())
+            if (m.art == QAccessible::Focus) zuletzt = m.objekt;
+        QCOMPARE(zuletzt, static_cast<QObject*>(w->Canvas(1, 0)));
+        QCOMPARE(Ansagen(), mal == 1 ? QStringList{Brettfokus::Hinweis} : QStringList{});
+    }
     QCOMPARE(Zugang_des(w->Brett())->text(QAccessible::Name), QStringLiteral("Spielbrett"));
 }
 
