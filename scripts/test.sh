@@ -7,6 +7,10 @@
 # Builds the game with its tests and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/etappen.sh
+source scripts/etappen.sh
+trap etappe_ende EXIT
+etappe "packages the tests need"
 scripts/deps.sh build run test
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -18,14 +22,18 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 # reports in every real-server test (Qt 6.8). The game needs nothing of the portal.
 export QT_NO_XDG_DESKTOP_PORTAL=1
 
+etappe "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIN_WERROR=ON
 cmake --build build
+etappe "tests"
 ctest --test-dir build --output-on-failure --no-tests=error -j2
 
 # The whole suite once more, built with AddressSanitizer, UBSan and LeakSanitizer. The soak plays
 # fewer games there: each is many times slower, and the leak check at exit does not need more.
+etappe "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELIN_SANITIZE=ON -DTARVELIN_BENCH=OFF -DTARVELIN_WERROR=ON
 cmake --build build-asan
+etappe "sanitizer tests"
 # What GTK, Mesa, fontconfig and Wayland keep to the end is theirs, not the game's: the tests that
 # start them get their lists from ctest (tests/leckpruefung/fremde_lecks.cmake); the others get
 # none, and leckprobe shows that a leak in an event handler is still reported beside those lists.
