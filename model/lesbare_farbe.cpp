@@ -60,6 +60,13 @@ Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) 
     }
     return 0x000000;
 }
+
+Farbwert abgehoben_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) {
+    const bool heller = Kontrast(0xFFFFFF, hintergrund) > Kontrast(0x000000, hintergrund);
+    for (int schritt = 0; schritt < 255; ++schritt) {
+        const Farbwert versuch = gemischt(farbe, heller ? 255 : 0, schritt);
+        if (Kontrast(versuch, hintergrund) >= kontrast) return versuch;
+    }
     return heller ? 0xFFFFFF : 0x000000;
 }
 
