@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include "portal_farbschema.h"
+#include "portal_kontrast.h"
 
 namespace tarvelin {
 
@@ -27,6 +28,7 @@ class Desktopdarstellung : public QObject {
     void abgleichen();
 
     Portalfarbschema portal_;
+    Portalkontrast kontrast_;
     bool eigene_Palette_ = false;
 };
 
