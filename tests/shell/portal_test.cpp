@@ -7,8 +7,9 @@
 // start, through the portal's newer call and through Debian 12's older one (which knows no
 // contrast but hands out GNOME's own key); a start that does not wait for it; changes during a
 // game; the game turning dark as a whole, and light again, on the light palette of a platform
-// that does not follow the setting itself (offscreen, like Qt's themes on GNOME). The real
-// portal with its GTK back end is met on an X server by xvfb_desktop.sh.
+// that does not follow the setting itself (offscreen, like Qt's themes on GNOME); and the game
+// in high contrast, board, counter, buttons and dialogs, and back. The real portal with its GTK
+// back end is met on an X server by xvfb_desktop.sh.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -20,13 +21,18 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "ansicht.h"
 #include "darstellung/darstellung.h"
 #include "darstellung/desktopdarstellung.h"
 #include "dialogs/window2.h"
 #include "dialogs/window3.h"
+#include "model/kontrastfarben.h"
 #include "tinte.h"
 
 using namespace tarvelin;
@@ -146,6 +152,37 @@ QRgb Knopffarbe(QWidget* knopf) {
     return bild.pixel(bild.width() / 2, 3);
 }
 
+// A button's caption against its face, the colour most of its inside shows.
+double Knopfkontrast(QWidget* knopf) {
+    const QImage bild = knopf->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect innen = bild.rect().adjusted(3, 3, -3, -3);
+    QMap<QRgb, int> anzahl;
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x) ++anzahl[bild.pixel(x, y)];
+    const QRgb fläche = std::max_element(anzahl.cbegin(), anzahl.cend()).key();
+    return Kontrast_von(Tinte(bild, innen, fläche), fläche);
+}
+
+// The colours the About page's text is drawn in, each tile's apart, by its code.
+struct Seitenfarben {
+    QSet<QRgb> text;
+    QMap<char32_t, QRgb> kacheln;
+};
+Seitenfarben Farben_der_Seite(const QTextDocument& seite) {
+    Seitenfarben farben;
+    for (QTextBlock block = seite.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString text = it.fragment().text();
+            const QRgb farbe = it.fragment().charFormat().foreground().color().rgb();
+            const char32_t code = text.toUcs4().value(0);
+            if (code >= erster_Code && code <= letzter_Code)
+                farben.kacheln[code] = farbe;
+            else if (!text.trimmed().isEmpty())
+                farben.text.insert(farbe);
+        }
+    return farben;
+}
+
 }  // namespace
 
 class PortalTest : public QObject {
@@ -164,6 +201,8 @@ class PortalTest : public QObject {
     void Kontrast_beim_Start();
     void Kontrast_im_Spiel_data();
     void Kontrast_im_Spiel();
+    void Spiel_wird_kontrastreich_data();
+    void Spiel_wird_kontrastreich();
     void Ohne_Sitzungsbus();
 
   private:
@@ -386,6 +425,90 @@ void PortalTest::Kontrast_im_Spiel() {
     portal_->melde_Kontrast(false);
     QTRY_COMPARE(gesehen.size(), 2);
     QCOMPARE(gesehen, (QList<bool>{true, false}));
+}
+
+void PortalTest::Spiel_wird_kontrastreich_data() {
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("light") << false;
+    QTest::newRow("GNOME dark") << true;
+}
+
+// High Contrast switched on during a game, light or dark: each group in its colour of the
+// high-contrast set, the counter, the buttons (a disabled one too) and the open win dialog's
+// text in the palette's high-contrast colours, the selected flower readable on a mark that
+// stands out, the About page in the palette's colours; switched off, everything as before.
+void PortalTest::Spiel_wird_kontrastreich() {
+    QFETCH(bool, dunkel);
+    Tonprotokoll töne;
+    portal_->wert = dunkel ? 1 : 0;
+    Desktopdarstellung darstellung;
+    QTRY_VERIFY(Portalfarbschema::laufendes()->beantwortet() &&
+                Portalkontrast::laufender()->beantwortet());
+    auto w = gestartetes_Fenster();
+    QVERIFY(w);
+    w->PushButton5_Action();  // the medium board: every colour in full, "Groß" disabled
+    spiele_an(*w);
+    QCoreApplication::processEvents();
+    const QImage vorher = Inhaltsbild(*w);
+    const QPalette Palette_vorher = QApplication::palette();
+    QPointer<tarvelin::Window3> gewonnen = ::Window3();
+    gewonnen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gewonnen));
+
+    portal_->melde_Kontrast(true);
+    QTRY_VERIFY(hoher_Kontrast());
+    QCoreApplication::processEvents();
+    QCOMPARE(dunkle_Darstellung(), dunkel);
+    const Kontrastsatz& satz = Kontrastsatz_für(dunkel);
+    const QImage bild = Inhaltsbild(*w);
+    const QRgb hinten = Fensterfarbe(bild, *w);
+    QCOMPARE(hex(hinten), hex(satz.fenster));
+    for (const Gruppe& g : Gruppen)
+        QCOMPARE(hex(Gruppentinte(bild, *w, g, hinten)),
+                 hex(satz.Farbe(Spielfeld::Farbe(g.erster))));
+    QVERIFY(Kontrast_von(Tinte(bild, Zählerfeld(*w), hinten), hinten) >= Hochkontrast);
+    QVERIFY(Knopfkontrast(w->PushButton1()) >= Hochkontrast);
+    QVERIFY(!w->PushButton3()->isEnabled());
+    const double ausgegraut = Knopfkontrast(w->PushButton3());
+    QVERIFY2(ausgegraut >= Mindestkontrast, qPrintable(QString::number(ausgegraut)));
+    const QRect feld = Feld(*w, Markiert);
+    const QRgb karte = bild.pixel(feld.left() + 1, feld.center().y());
+    QVERIFY2(Kontrast_von(karte, hinten) >= Grafikkontrast, qPrintable(hex(karte)));
+    const QRgb auf_der_Karte = Tinte(bild, Karte(feld), karte);
+    QVERIFY2(Kontrast_von(auf_der_Karte, karte) >= Mindestkontrast,
+             qPrintable(hex(auf_der_Karte) + QStringLiteral(" on ") + hex(karte)));
+    const QImage dialog = gewonnen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb Dialoggrund = dialog.pixel(5, 5);
+    QVERIFY(Kontrast_von(Tinte(dialog, gewonnen->TextField1()->geometry(), Dialoggrund),
+                         Dialoggrund) >= Hochkontrast);
+    {
+        QPointer<tarvelin::Window2> über = ::Window2();
+        über->show();
+        QVERIFY(QTest::qWaitForWindowExposed(über));
+        const QPalette& p = über->HTMLViewer1()->palette();
+        const Seitenfarben farben = Farben_der_Seite(*über->HTMLViewer1()->document());
+        for (const QRgb farbe : farben.text)
+            QVERIFY2(
+                farbe == p.color(QPalette::Text).rgb() || farbe == p.color(QPalette::Link).rgb(),
+                qPrintable(hex(farbe)));
+        QVERIFY(Kontrast_von(p.color(QPalette::Text).rgb(), p.color(QPalette::Base).rgb()) >=
+                Hochkontrast);
+        QVERIFY(!farben.kacheln.isEmpty());
+        for (auto it = farben.kacheln.cbegin(); it != farben.kacheln.cend(); ++it)
+            QCOMPARE(hex(it.value()), hex(satz.Farbe(Spielfeld::Farbe(it.key()))));
+        const QImage seite = über->HTMLViewer1()->viewport()->grab().toImage();
+        QCOMPARE(hex(seite.pixel(2, 2)), hex(p.color(QPalette::Base).rgb()));
+        delete über;
+    }
+
+    portal_->melde_Kontrast(false);
+    QTRY_VERIFY(!hoher_Kontrast());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::palette(), Palette_vorher);
+    QVERIFY(Inhaltsbild(*w) == vorher);
+    delete gewonnen;
+    portal_->melde(0);
+    QTRY_VERIFY(!dunkle_Darstellung());
 }
 
 // Without a session bus nothing is asked and nothing changes.
