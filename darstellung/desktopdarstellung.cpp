@@ -24,9 +24,23 @@ Desktopdarstellung::Desktopdarstellung(QObject* eltern) : QObject(eltern) {
             &QAccessibilityHints::contrastPreferenceChanged, this, [this] { abgleichen(); });
 #endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-            [this] { abgleichen(); });
+    // Queued: Qt reports the new scheme before it takes the theme's new palette.
+    connect(
+        QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+        [this] { Plattform_neu_abgleichen(); }, Qt::QueuedConnection);
 #endif
+    abgleichen();
+}
+
+// Qt's theme switched its scheme, and may have brought a palette of its own (Qt 6.8's KDE theme
+// reads Breeze Dark anew): once Qt has taken it, the platform's palette is looked at again,
+// under the game's. A switch that the portal tells before Qt has followed, and that the game
+// met with its own dark palette, ends here in the platform's colours, as a start in them would.
+void Desktopdarstellung::Plattform_neu_abgleichen() {
+    if (eigene_Palette_) {
+        QApplication::setPalette(QPalette());
+        eigene_Palette_ = false;
+    }
     abgleichen();
 }
 

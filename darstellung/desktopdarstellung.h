@@ -29,6 +29,7 @@ class Desktopdarstellung : public QObject {
 
   private:
     void abgleichen();
+    void Plattform_neu_abgleichen();
 
     Portalfarbschema portal_;
     Portalkontrast kontrast_;

@@ -14,7 +14,8 @@
 # The case: dunkel (started dark), hell (GNOME's default, Plasma's Breeze) or wechsel (started
 # light, switched to dark and back while the game runs). Each picture of the window is measured
 # by kontrast_messen: dark, every tile group and the counter at least 4.5 : 1 on the window; or
-# light as designed.
+# light as designed. Plasma's window must be Breeze's own, also after a switch where Qt reads
+# Breeze Dark anew (6.8 and later).
 # Usage: xvfb_desktop.sh <build dir> <gnome|gnome-gtk|plasma> <dunkel|hell|wechsel>
 set -euo pipefail
 build=$1 desktop=$2 fall=$3
@@ -29,6 +30,8 @@ source "$lib/spielbaum.sh"
 source "$lib/bild.sh"
 # shellcheck source=tests/lib/plasma.sh
 source "$lib/plasma.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$lib/qt.sh"
 
 case $desktop in
   gnome | gnome-gtk)
@@ -163,9 +166,17 @@ zeigt() {
   echo "$wie: $soll"
   cat "$tmp/messung"
 }
+fensterfarbe() { awk '/^window / { print $2; exit }' "$tmp/messung"; }
+_breeze_dunkel() {
+  fensterbild "$id" "$tmp/breeze.png" && _gemessen dunkel "$tmp/breeze.png" && [[ $(fensterfarbe) == "#202326" ]]
+}
 
 case $fall in
-  dunkel) zeigt dunkel "started dark" ;;
+  dunkel)
+    zeigt dunkel "started dark"
+    if [[ $desktop == plasma ]]; then
+      [[ $(fensterfarbe) == "#202326" ]] || fail "started in Breeze Dark, the window is $(fensterfarbe)"
+    fi ;;
   hell) zeigt hell "started light" ;;
   wechsel)
     zeigt hell "started light"
@@ -174,6 +185,13 @@ case $fall in
       plasma) plasma_farbschema BreezeDark; plasma_meldet BreezeDark 1 ;;
     esac
     zeigt dunkel "switched to dark during the game"
+    # Qt 6.8 and later read Breeze Dark anew when Plasma switches: the window ends in Breeze
+    # Dark's own colour, as a start in it has; Qt 6.4 keeps the light palette, and the game
+    # takes its own dark one.
+    if [[ $desktop == plasma ]] && qt_mindestens "$(installiertes_qt)" 6.8; then
+      warte_bis 30 _breeze_dunkel ||
+        fail "switched to Breeze Dark during the game, the window ends in $(fensterfarbe), not #202326"
+    fi
     case $desktop in
       gnome | gnome-gtk) gnome_stil default ;;
       plasma) plasma_farbschema BreezeLight; plasma_meldet BreezeLight 0 ;;
