@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The search behind kontrastreiche_Gruppenfarben: a grid of candidates through CIELAB for each
-// group, then the smallest allowed move for which the seven groups can be set apart, by a
-// depth-first search over the candidates with each group's remaining choices kept as bits.
+// group, then the smallest allowed move for which the seven groups can be set apart. For each
+// allowed move a depth-first search picks one candidate after another, the nearest first, and
+// keeps, as bits, only the choices of each group that still stand apart from some choice of
+// every other group; that prunes the search enough to run in a test.
 #include <algorithm>
 #include <bit>
 #include <cmath>
