@@ -7,8 +7,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyleHints>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 
 #include "portal_farbschema.h"
+#include "portal_kontrast.h"
 
 namespace tarvelin {
 
@@ -26,6 +30,17 @@ Farbschema Farbschema_von_Qt() {
     }
 #else
     return Farbschema::unbekannt;
+#endif
+}
+
+Kontrastwunsch Kontrastwunsch_von_Qt() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+                   Qt::ContrastPreference::HighContrast
+               ? Kontrastwunsch::hoch
+               : Kontrastwunsch::normal;
+#else
+    return Kontrastwunsch::unbekannt;
 #endif
 }
 
@@ -49,14 +64,28 @@ bool dunkle_Darstellung() {
     return dunkle_Darstellung(QGuiApplication::palette());
 }
 
+bool hoher_Kontrast() {
+    const Portalkontrast* portal = Portalkontrast::laufender();
+    return tarvelin::hoher_Kontrast(Kontrastwunsch_von_Qt(),
+                                    portal ? portal->wunsch() : Kontrastwunsch::unbekannt);
+}
+
 QColor Schwarz_oder_Textfarbe(const QPalette& palette) {
-    return dunkle_Darstellung(palette) ? palette.color(QPalette::Active, QPalette::WindowText)
-                                       : QColor(Qt::black);
+    return dunkle_Darstellung(palette) || hoher_Kontrast()
+               ? palette.color(QPalette::Active, QPalette::WindowText)
+               : QColor(Qt::black);
 }
 
 void bei_Wechsel_des_Farbschemas(QObject* empfänger, std::function<void()> übernehmen) {
     if (const Portalfarbschema* portal = Portalfarbschema::laufendes())
         QObject::connect(portal, &Portalfarbschema::gewechselt, empfänger, übernehmen);
+    if (const Portalkontrast* portal = Portalkontrast::laufender())
+        QObject::connect(portal, &Portalkontrast::gewechselt, empfänger, übernehmen);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    QObject::connect(QGuiApplication::styleHints()->accessibility(),
+                     &QAccessibilityHints::contrastPreferenceChanged, empfänger,
+                     [übernehmen](Qt::ContrastPreference) { übernehmen(); });
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, empfänger,
                      [übernehmen = std::move(übernehmen)](Qt::ColorScheme) { übernehmen(); });

@@ -6,13 +6,17 @@
 // and the platform's palette is light (GNOME's dark style, which Qt's themes do not carry into
 // their colours), the application takes the dark palette: window, buttons, check box, counter
 // and dialogs turn dark together, and the board follows as in any dark appearance. When the
-// desktop no longer asks for dark, the platform's own palette comes back. A palette the platform
-// already gives dark, and every light desktop, are left as they are.
+// desktop asks for high contrast, the application takes the high-contrast palette of its
+// appearance (kontrastpalette.h). When the desktop no longer asks for either, the platform's own
+// palette comes back. A palette the platform already gives dark, and every light desktop without
+// high contrast, are left as they are.
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 
 #include "portal_farbschema.h"
+#include "portal_kontrast.h"
 
 namespace tarvelin {
 
@@ -20,14 +24,17 @@ class Desktopdarstellung : public QObject {
   public:
     explicit Desktopdarstellung(QObject* eltern = nullptr);
 
-    // Whether the game shows its own dark palette in place of the platform's.
+    // Whether the game shows a palette of its own in place of the platform's.
     bool eigene_Palette() const { return eigene_Palette_; }
 
   private:
     void abgleichen();
+    void Plattform_neu_abgleichen();
 
     Portalfarbschema portal_;
+    Portalkontrast kontrast_;
     bool eigene_Palette_ = false;
+    QPalette plattform_;  // the platform's palette, as it was when the game took its own
 };
 
 }  // namespace tarvelin

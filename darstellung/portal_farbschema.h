@@ -8,13 +8,10 @@
 // session bus or portal, the scheme is unbekannt and the game looks as it would without it.
 #pragma once
 
-#include <QDBusMessage>
 #include <QObject>
-#include <QString>
 
 #include "model/dunkle_darstellung.h"
-
-class QDBusPendingCallWatcher;
+#include "portalwert.h"
 
 namespace tarvelin {
 
@@ -30,7 +27,7 @@ class Portalfarbschema : public QObject {
 
     Farbschema schema() const { return schema_; }
     // Whether the portal has told the scheme yet, by its answer or by a change.
-    bool beantwortet() const { return beantwortet_; }
+    bool beantwortet() const { return wert_.beantwortet(); }
 
     // The instance alive, or nullptr.
     static const Portalfarbschema* laufendes();
@@ -38,16 +35,11 @@ class Portalfarbschema : public QObject {
   signals:
     void gewechselt();
 
-  private slots:
-    void Einstellung_gemeldet(const QDBusMessage& nachricht);
-
   private:
-    void frage(const QString& methode);
-    void Antwort(QDBusPendingCallWatcher* antwort, const QString& methode);
-    void übernimm(const QVariant& wert);
+    void übernimm();
 
+    Portalwert wert_;
     Farbschema schema_ = Farbschema::unbekannt;
-    bool beantwortet_ = false;  // a change signalled before the first answer wins over it
 };
 
 }  // namespace tarvelin

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "darstellung/darstellung.h"
+#include "darstellung/kontrastseite.h"
 #include "resources/ressourcenordner.h"
 
 namespace tarvelin {
@@ -86,6 +87,9 @@ void Window2::Event_Open() {
         dunkle_Darstellung() ? QStringLiteral("index_dark.html") : QStringLiteral("index.html");
     html_file_ = QDir(Ressourcenordner()).filePath(seite);
     htmlViewer1_->setSource(QUrl::fromLocalFile(html_file_));
+    if (hoher_Kontrast())
+        kontrastreich_färben(*htmlViewer1_->document(), htmlViewer1_->palette(),
+                             dunkle_Darstellung());
 }
 
 void Window2::resizeEvent(QResizeEvent* event) {

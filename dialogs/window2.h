@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About window: the game's own page in a viewer, sized after the main window, and a button
-// that closes it. Each opening is a fresh instance that picks the light or dark page anew.
+// that closes it. Each opening is a fresh instance that picks the light or dark page anew, and
+// in high contrast shows it in the palette's colours.
 #pragma once
 
 #include <QDialog>

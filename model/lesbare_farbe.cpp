@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farbraum.h"
+
 namespace tarvelin {
 
 namespace {
 
 int kanal(Farbwert farbe, int verschiebung) {
     return static_cast<int>((farbe >> verschiebung) & 0xFF);
-}
-
-double linear(int kanalwert) {
-    const double c = kanalwert / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 // Each channel moved the fraction schritt/255 of the way towards the channel value ziel (255 for
@@ -35,8 +32,8 @@ Farbwert gemischt(Farbwert farbe, int ziel, int schritt) {
 }  // namespace
 
 double Leuchtdichte(Farbwert farbe) {
-    return 0.2126 * linear(kanal(farbe, 16)) + 0.7152 * linear(kanal(farbe, 8)) +
-           0.0722 * linear(kanal(farbe, 0));
+    return 0.2126 * linear_sRGB(kanal(farbe, 16)) + 0.7152 * linear_sRGB(kanal(farbe, 8)) +
+           0.0722 * linear_sRGB(kanal(farbe, 0));
 }
 
 double Kontrast(Farbwert a, Farbwert b) {
@@ -62,6 +59,15 @@ Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) 
         if (Kontrast(versuch, hintergrund) >= kontrast) return versuch;
     }
     return 0x000000;
+}
+
+Farbwert abgehoben_auf(Farbwert farbe, Farbwert hintergrund, double kontrast) {
+    const bool heller = Kontrast(0xFFFFFF, hintergrund) > Kontrast(0x000000, hintergrund);
+    for (int schritt = 0; schritt < 255; ++schritt) {
+        const Farbwert versuch = gemischt(farbe, heller ? 255 : 0, schritt);
+        if (Kontrast(versuch, hintergrund) >= kontrast) return versuch;
+    }
+    return heller ? 0xFFFFFF : 0x000000;
 }
 
 }  // namespace tarvelin

@@ -33,4 +33,9 @@ Farbwert lesbar_auf(Farbwert farbe, Farbwert hintergrund);
 // stands out by the given contrast; otherwise the first of its mixes with black that does.
 Farbwert abgedunkelt_auf(Farbwert farbe, Farbwert hintergrund, double kontrast);
 
+// Either way: the colour itself when it stands out by the given contrast; otherwise the first of
+// its mixes towards the end that stands out more from the background (white on a dark one,
+// black on a light one) that does, or that end itself.
+Farbwert abgehoben_auf(Farbwert farbe, Farbwert hintergrund, double kontrast);
+
 }  // namespace tarvelin

@@ -37,6 +37,9 @@ struct Spielfeld {
     static constexpr Farbwert Sonne = 0x0E68FF;
     static constexpr Farbwert Winde = 0x6F6565;
     static constexpr Farbwert Zahl = 0xEC1644;
+    // The seven, in the order Farbe tests their codes.
+    static constexpr std::array<Farbwert, 7> Gruppenfarben{
+        Winde, Drachen, Zahl, Bambus, Sonne, Blumensteine, Jahreszeitensteine};
 
     Brett spielstein = leeres_Brett();
     std::int64_t rest = 144;

@@ -4,6 +4,7 @@
 
 #include "bilder.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include "ressourcenordner.h"
@@ -25,11 +26,31 @@ const QPixmap* einmal_laden(const QPixmap*& pic, const QString& name) {
     return pic;
 }
 
+// The mark as loaded, and the one shown: the same, or its negative.
+const QPixmap* Grau_entworfen = nullptr;
+QPixmap* Grau_gezeigt = nullptr;
+bool Grau_negativ = false;
+
 }  // namespace
 
 const QPixmap* Grau() {
-    static const QPixmap* pic = nullptr;
-    return einmal_laden(pic, QStringLiteral("Grau"));
+    if (!Grau_gezeigt && einmal_laden(Grau_entworfen, QStringLiteral("Grau"))) {
+        Grau_gezeigt = new QPixmap(*Grau_entworfen);
+        if (Grau_negativ) {
+            Grau_negativ = false;
+            zeige_Grau_negativ(true);
+        }
+    }
+    return Grau_gezeigt;
+}
+
+void zeige_Grau_negativ(bool negativ) {
+    const bool geändert = negativ != Grau_negativ;
+    Grau_negativ = negativ;
+    if (!Grau_gezeigt || !geändert) return;
+    QImage bild = Grau_entworfen->toImage().convertToFormat(QImage::Format_ARGB32);
+    if (negativ) bild.invertPixels(QImage::InvertRgb);
+    Grau_gezeigt->convertFromImage(bild);
 }
 
 const QPixmap* transparent() {

@@ -10,8 +10,13 @@ class QPixmap;
 
 namespace tarvelin {
 
-const QPixmap* Grau();             // backdrop of a selected tile
+const QPixmap* Grau();             // backdrop of a selected tile, as the appearance shows it
 const QPixmap* transparent();      // backdrop of a released tile
 const QPixmap* Bamboo_tile_128();  // decoration of the win dialog
+
+// Shows the selection mark as its picture (false) or as the picture's negative (true), which a
+// light window needs in high contrast. Grau() stays the same object, so a canvas that holds it
+// shows the new picture when it is next painted.
+void zeige_Grau_negativ(bool negativ);
 
 }  // namespace tarvelin

@@ -37,6 +37,12 @@ suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 # apt-get's own placeholders, not the shell's:
 # shellcheck disable=SC2016
 quellen=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Created-By: Packages' | sort -u)
+# Unstable names the coming release in VERSION_CODENAME ("forky") and itself only in
+# PRETTY_NAME ("forky/sid"), and so does testing; unstable's repository is codenamed sid.
+if ! awk -v suite="$suite" '$2 == suite { found = 1 } END { exit !found }' <<<"$quellen" &&
+    [[ $(. /etc/os-release && echo "${PRETTY_NAME:-}") == */sid ]]; then
+    suite=sid
+fi
 mirror=$(awk -v suite="$suite" '$2 == suite { sub("/$", "", $1); print $1; exit }' <<<"$quellen")
 [[ -n $mirror ]] || { echo "apt knows no $suite repository: run apt-get update" >&2; exit 2; }
 zusatz=()
@@ -45,12 +51,20 @@ while read -r uri codename; do
         zusatz+=("deb ${uri%/} $codename main")
     fi
 done <<<"$quellen"
+# Unstable's Release file carries a short validity; an archive that serves a snapshot is past it.
+gueltig=() gueltig_piuparts=()
+if [[ $suite == sid ]]; then
+    gueltig=(--aptopt='Acquire::Check-Valid-Until "false"')
+    gueltig_piuparts=(--no-check-valid-until)
+fi
 work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 echo "== piuparts: install, remove and purge $(basename "$deb") in a fresh $suite chroot"
-mmdebstrap --quiet --variant=minbase "$suite" "$work/$suite.tar.gz" "$mirror" "${zusatz[@]}"
+mmdebstrap --quiet --variant=minbase "${gueltig[@]}" "$suite" "$work/$suite.tar.gz" "$mirror" \
+    "${zusatz[@]}"
 if piuparts --basetgz="$work/$suite.tar.gz" --distribution="$suite" --mirror="$mirror" \
+    "${gueltig_piuparts[@]}" \
     "${zusatz[@]/#/--extra-repo=}" \
     --tmpdir="$work" "$deb" >"$work/piuparts.log" 2>&1; then
     grep -E '(INFO|PASS): ' "$work/piuparts.log" | tail -n 3 | sed 's/^/    /'
@@ -70,7 +84,7 @@ cp -r debian/control debian/changelog debian/copyright debian/source debian/test
 cp -r packaging/tests "$work/inhalt/quellen/packaging/"
 cp -r tests/lib "$work/inhalt/quellen/tests/"
 cp VERSION "$work/inhalt/quellen/"
-mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd \
+mmdebstrap --quiet --variant=apt --include=xvfb,xauth,xdotool,passwd "${gueltig[@]}" \
     --customize-hook='mkdir "$1/tmp/inhalt"' \
     --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
     --customize-hook='chroot "$1" bash /tmp/inhalt/quellen/packaging/tests/im_frischen_system.sh /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen' \
@@ -89,7 +103,7 @@ auf_dem_kompositor() {
     rm -rf "$bilder"
     mkdir -p "$bilder"
     # shellcheck disable=SC2016  # $1 is the root, as mmdebstrap hands it to each hook
-    mmdebstrap --quiet --variant=apt --include=passwd \
+    mmdebstrap --quiet --variant=apt --include=passwd "${gueltig[@]}" \
         --customize-hook='mkdir "$1/tmp/inhalt" "$1/tmp/bilder"' \
         --customize-hook="sync-in $work/inhalt /tmp/inhalt" \
         --customize-hook='chroot "$1" bash "/tmp/inhalt/quellen/packaging/tests/'"$skript"'" /tmp/inhalt/tarvelin2.deb /tmp/inhalt/quellen /tmp/bilder || touch "$1/tmp/fehlgeschlagen"' \

@@ -97,3 +97,32 @@ counter_signature() {
     convert "$1" -crop "${COUNTER_WIDTH}x$COUNTER_HEIGHT+$COUNTER_LEFT+$((menu_bar + COUNTER_TOP))" \
         +repage -format '%k %#' info:
 }
+
+# How far each tile's glyph stands out from the window: for each cell of the board, the
+# contrast (WCAG) of its solid ink, the colour it shows in two pixels or more that differs most
+# from the window's, against the window's colour. Prints "column row contrast" a line, in
+# reading order; an empty cell gives 1. Usage: tile_contrasts PICTURE FOLDER (for the cells)
+tile_contrasts() {
+    local bild=$1 ordner=$2 grund zelle
+    grund=$(convert "$bild" -format '%[fx:int(255*p{5,'$((menu_bar + 5))'}.r)] %[fx:int(255*p{5,'$((menu_bar + 5))'}.g)] %[fx:int(255*p{5,'$((menu_bar + 5))'}.b)]' info:)
+    mkdir -p "$ordner"
+    convert "$bild" -crop "$((16 * TILE_WIDTH))x$((9 * TILE_HEIGHT))+20+$((menu_bar + 20))" +repage \
+        -crop "${TILE_WIDTH}x$TILE_HEIGHT" +repage "$ordner/%03d.png"
+    for zelle in "$ordner"/*.png; do
+        convert "$zelle" -format %c histogram:info:- |
+            awk -v grund="$grund" -v n="${zelle##*/}" '
+                function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : exp(2.4 * log((c + 0.055) / 1.055)) }
+                function lum(r, g, b) { return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b) }
+                BEGIN { split(grund, w, " "); lw = lum(w[1], w[2], w[3]); best = 1 }
+                {
+                    anzahl = $1 + 0
+                    if (!match($0, /\(([0-9]+),([0-9]+),([0-9]+)/)) next
+                    split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
+                    if (anzahl < 2) next
+                    l = lum(c[1], c[2], c[3])
+                    k = (l > lw) ? (l + 0.05) / (lw + 0.05) : (lw + 0.05) / (l + 0.05)
+                    if (k > best) best = k
+                }
+                END { i = n + 0; printf "%d %d %.2f\n", i % 16 + 1, int(i / 16) + 1, best }'
+    done
+}

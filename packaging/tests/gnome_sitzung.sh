@@ -38,8 +38,11 @@ gsettings set org.gnome.desktop.notifications show-banners false
 gsettings set org.gnome.desktop.interface color-scheme "$farbschema"
 if [[ $skala != 1 ]]; then
   # Fractional scales need mutter's logical layout; the monitor's scale comes from its
-  # configuration, read when the shell starts.
-  gsettings set org.gnome.mutter experimental-features "['scale-monitor-framebuffer']"
+  # configuration, read when the shell starts. Up to mutter 50 the layout is an experimental
+  # feature to switch on; mutter 51 (unstable) has it always and no such key.
+  if gsettings list-keys org.gnome.mutter | grep -qx experimental-features; then
+    gsettings set org.gnome.mutter experimental-features "['scale-monitor-framebuffer']"
+  fi
   cat >"$HOME/.config/monitors.xml" <<XML
 <monitors version="2">
   <configuration>

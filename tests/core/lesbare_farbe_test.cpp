@@ -117,5 +117,29 @@ TEST(AbgedunkeltAufTest, DarkenedOnlyAsFarAsNeededKeepingTheHue) {
     EXPECT_EQ(abgedunkelt_auf(Spielfeld::Winde, 0x333333, 3.0), 0x000000u);
 }
 
+// A text colour of the palette, for high contrast: towards black on a light ground, towards
+// white on a dark one, only as far as needed, and never past black or white.
+TEST(AbgehobenAufTest, TowardsTheEndThatStandsOutMore) {
+    struct Fall {
+        Farbwert farbe, grund;
+        double kontrast;
+        bool heller;
+    };
+    for (const Fall& f : {Fall{0xBEBEBE, 0xEFEFEF, 4.5, false},  // Qt's disabled text
+                          Fall{0x919191, 0x242424, 7.0, true},   // GNOME's dimmed text, dark
+                          Fall{0x308CC6, 0xFFFFFF, 7.0, false},  // a selection under white text
+                          Fall{0x3584E4, 0x000000, 7.0, true}}) {
+        const Farbwert abgehoben = abgehoben_auf(f.farbe, f.grund, f.kontrast);
+        EXPECT_GE(Kontrast(abgehoben, f.grund), f.kontrast) << std::hex << f.farbe;
+        EXPECT_LT(Kontrast(abgehoben, f.grund), f.kontrast + 0.3) << std::hex << f.farbe;
+        EXPECT_EQ(Leuchtdichte(abgehoben) > Leuchtdichte(f.farbe), f.heller) << std::hex << f.farbe;
+        EXPECT_LT(Farbtonabstand(Farbton(abgehoben), Farbton(f.farbe)), 3.0) << std::hex << f.farbe;
+    }
+    // Enough already: kept. Asked for more than the end can give: the end.
+    EXPECT_EQ(abgehoben_auf(0x000000, 0xEFEFEF, 7.0), 0x000000u);
+    EXPECT_EQ(abgehoben_auf(0xFFFFFF, 0x242424, 7.0), 0xFFFFFFu);
+    EXPECT_EQ(abgehoben_auf(0x808080, 0x777777, 7.0), 0x000000u);
+}
+
 }  // namespace
 }  // namespace tarvelin

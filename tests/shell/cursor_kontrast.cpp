@@ -9,8 +9,10 @@
 // a glyph or the selection mark under one of the frame's two lines is read by the other.
 //
 // Usage: cursor_kontrast <with cursor.png> <without cursor.png> <x> <y> <width> <height> <band>
-// Prints the lowest contrast along the edge, and ends with 1 when it is below 3 : 1 or when
-// the band shows no change at all.
+//                        [<least contrast>]
+// Prints the lowest contrast along the edge, and ends with 1 when it is below the least
+// contrast asked for (3 : 1 unless given; high contrast asks 4.5) or when the band shows no
+// change at all.
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
@@ -38,10 +40,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTextStream aus(stdout);
     const QStringList a = QCoreApplication::arguments();
-    if (a.size() != 8) {
-        aus << "usage: cursor_kontrast MIT.png OHNE.png X Y W H BAND\n";
+    if (a.size() != 8 && a.size() != 9) {
+        aus << "usage: cursor_kontrast MIT.png OHNE.png X Y W H BAND [MINDESTENS]\n";
         return 2;
     }
+    const double mindestens = a.size() == 9 ? a[8].toDouble() : 3.0;
     const QImage mit(a[1]), ohne(a[2]);
     const QRect zelle(a[3].toInt(), a[4].toInt(), a[5].toInt(), a[6].toInt());
     const int band = a[7].toInt();
@@ -60,5 +63,5 @@ int main(int argc, char** argv) {
     kante(zelle.topLeft(), {0, 1}, zelle.height(), {1, 0});
     kante(QPoint(r, zelle.top()), {0, 1}, zelle.height(), {-1, 0});
     aus << QString::number(tiefst, 'f', 2) << "\n";
-    return tiefst >= 3.0 ? 0 : 1;
+    return tiefst >= mindestens ? 0 : 1;
 }

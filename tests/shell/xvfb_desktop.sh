@@ -4,20 +4,26 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The built game on an X server under what a GNOME or Plasma player sets for dark, on a session
-# bus of its own:
-#   gnome      GNOME's Appearance (org.gnome.desktop.interface color-scheme, through gsettings
-#              and the desktop portal with its GTK back end), Qt's own GNOME theme: what a
-#              player without qt6-gtk-platformtheme gets;
+# The built game on an X server under what a GNOME or Plasma player sets for dark and for high
+# contrast, on a session bus of its own:
+#   gnome      GNOME's Appearance (org.gnome.desktop.interface color-scheme) and Accessibility
+#              (org.gnome.desktop.a11y.interface high-contrast), through gsettings and the
+#              desktop portal with its GTK back end, Qt's own GNOME theme: what a player without
+#              qt6-gtk-platformtheme gets;
 #   gnome-gtk  the same through Qt's GTK theme (qt6-gtk-platformtheme);
 #   plasma     Breeze or Breeze Dark in ~/.config/kdeglobals, Qt's own KDE theme.
 # The case: dunkel (started dark), hell (GNOME's default, Plasma's Breeze) or wechsel (started
-# light, switched to dark and back while the game runs). Each picture of the window is measured
-# by kontrast_messen: dark, every tile group and the counter at least 4.5 : 1 on the window; or
-# light as designed.
-# Usage: xvfb_desktop.sh <build dir> <gnome|gnome-gtk|plasma> <dunkel|hell|wechsel>
+# light, switched to dark and back while the game runs); on GNOME also hoch-hell and hoch-dunkel
+# (started in high contrast, light or dark, a tile selected and the keyboard cursor shown) and
+# hoch-wechsel (started light, high contrast switched on, to dark, off, and back to light while
+# a tile stays selected). Each picture of the window is measured by kontrast_messen: dark, every
+# tile group and the counter at least 4.5 : 1 on the window; light as designed; in high
+# contrast what it promises (7 : 1, hues, groups 20 apart, the selected glyph and its mark); and
+# the cursor by cursor_kontrast (4.5 : 1 all along its edge). Plasma's window must be Breeze's
+# own, also after a switch where Qt reads Breeze Dark anew (6.8 and later).
+# Usage: xvfb_desktop.sh <build dir> <gnome|gnome-gtk|plasma> <case> [<folder for pictures>]
 set -euo pipefail
-build=$1 desktop=$2 fall=$3
+build=$1 desktop=$2 fall=$3 bilder=${4:-}
 lib="$(dirname "$0")/../lib"
 # shellcheck source=tests/lib/x.sh
 source "$lib/x.sh"
@@ -29,17 +35,19 @@ source "$lib/spielbaum.sh"
 source "$lib/bild.sh"
 # shellcheck source=tests/lib/plasma.sh
 source "$lib/plasma.sh"
+# shellcheck source=tests/lib/gnome_portal.sh
+source "$lib/gnome_portal.sh"
+# shellcheck source=tests/lib/qt.sh
+source "$lib/qt.sh"
 
 case $desktop in
-  gnome | gnome-gtk)
-    for prog in /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-gtk gsettings; do
-      command -v "$prog" >/dev/null ||
-        fail "$prog is missing (scripts/deps.sh test installs the desktop portal and gsettings)"
-    done ;;
-  plasma) ;;
+  gnome | gnome-gtk | plasma) ;;
   *) fail "desktop gnome, gnome-gtk or plasma, not '$desktop'" ;;
 esac
-case $fall in dunkel | hell | wechsel) ;; *) fail "case dunkel, hell or wechsel, not '$fall'" ;; esac
+case $desktop:$fall in
+  *:dunkel | *:hell | *:wechsel | gnome*:hoch-hell | gnome*:hoch-dunkel | gnome*:hoch-wechsel) ;;
+  *) fail "case dunkel, hell or wechsel, on GNOME also hoch-hell, hoch-dunkel or hoch-wechsel, not '$fall'" ;;
+esac
 
 # A game tree and a player's home of the test's own, an X server and a session bus, as a desktop
 # session has them. The portal's services that the bus starts read the player's settings there.
@@ -55,22 +63,6 @@ starte_sitzungsbus
 
 # --- What the player sets ---------------------------------------------------------------
 
-# GNOME's Appearance → Dark or Default, as its settings panel writes it.
-gnome_stil() { gsettings set org.gnome.desktop.interface color-scheme "$1"; }
-
-# Waits until the desktop portal tells the given color-scheme number (1 dark, 0 default).
-_portal_antwort() {
-  gdbus call --session --dest org.freedesktop.portal.Desktop \
-    --object-path /org/freedesktop/portal/desktop \
-    --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme \
-    >"$tmp/portal" 2>&1
-  [[ $(cat "$tmp/portal") == "(<<uint32 $1>>,)" ]]
-}
-portal_sagt() {
-  warte_bis 60 _portal_antwort "$1" ||
-    fail "the desktop portal does not tell color-scheme $1 (last answer: '$(cat "$tmp/portal")')"
-}
-
 # The signal Plasma's portal sends when the player picks another colour scheme.
 plasma_meldet() {  # $1: scheme name, $2: the portal's color-scheme number
   gdbus emit --session --object-path /org/freedesktop/portal/desktop \
@@ -81,53 +73,16 @@ plasma_meldet() {  # $1: scheme name, $2: the portal's color-scheme number
     org.freedesktop.appearance color-scheme "<uint32 $2>" >/dev/null
 }
 
-# On GNOME Qt tries its GTK theme first wherever that is installed, whatever
-# QT_QPA_PLATFORMTHEME names: only a machine without qt6-gtk-platformtheme gets Qt's own GNOME
-# theme. The game is given such a machine's plugins through a qt.conf beside it: every plugin
-# folder of Qt's, the GTK theme left out, and every other path as Qt's own.
-ohne_gtk_thema() {
-  local plugins=$tmp/plugins eigene name wert
-  eigene=$(qtpaths6 --query QT_INSTALL_PLUGINS) || fail "qtpaths6 is missing (qt6-base-dev-tools)"
-  mkdir -p "$plugins/platformthemes"
-  for ordner in "$eigene"/*; do
-    [[ ${ordner##*/} == platformthemes ]] || ln -s "$ordner" "$plugins/"
-  done
-  for datei in "$eigene"/platformthemes/*; do
-    [[ ${datei##*/} == libqgtk3.so ]] || ln -s "$datei" "$plugins/platformthemes/"
-  done
-  declare -A schluessel=([PREFIX]=Prefix [ARCHDATA]=ArchData [DATA]=Data [DOCS]=Documentation
-    [HEADERS]=Headers [LIBS]=Libraries [LIBEXECS]=LibraryExecutables [BINS]=Binaries
-    [QML]=QmlImports [TRANSLATIONS]=Translations [EXAMPLES]=Examples [TESTS]=Tests)
-  {
-    echo '[Paths]'
-    while IFS=: read -r name wert; do
-      name=${name#QT_INSTALL_}
-      [[ -n ${schluessel[$name]:-} && -n $wert ]] && echo "${schluessel[$name]}=$wert"
-    done < <(qtpaths6 --query)
-    echo "Plugins=$plugins"
-  } >"$tmp/spiel/bin/qt.conf"
-}
-
-# Whether the running game has Qt's GTK theme loaded: ja or nein.
-gtk_thema_geladen() {
-  if grep -q 'platformthemes/libqgtk3\.so' "/proc/$1/maps"; then echo ja; else echo nein; fi
-}
-
 start_dunkel=no
-[[ $fall == dunkel ]] && start_dunkel=yes
+[[ $fall == dunkel || $fall == hoch-dunkel ]] && start_dunkel=yes
+start_hoch=0
+[[ $fall == hoch-hell || $fall == hoch-dunkel ]] && start_hoch=1
 case $desktop in
   gnome | gnome-gtk)
-    export XDG_CURRENT_DESKTOP=GNOME
-    if [[ $desktop == gnome-gtk ]]; then
-      ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
-        fail "Qt's GTK platform theme is missing (package qt6-gtk-platformtheme)"
-      export QT_QPA_PLATFORMTHEME=gtk3
-    else
-      ohne_gtk_thema
-    fi
-    # The portal's GTK back end is started by the bus and needs the display.
-    dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR HOME \
-      XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+    gnome_portal_vorbereiten
+    gnome_qt_thema "$desktop" "$tmp/spiel/bin"
+    if ((start_hoch)); then gnome_hoher_kontrast true; else gnome_hoher_kontrast false; fi
+    portal_sagt_kontrast "$start_hoch"
     if [[ $start_dunkel == yes ]]; then gnome_stil prefer-dark; portal_sagt 1
     else gnome_stil default; portal_sagt 0; fi ;;
   plasma)
@@ -147,25 +102,53 @@ soll_gtk=nein
   fail "Qt's GTK theme loaded: $(gtk_thema_geladen "$spiel"), expected: $soll_gtk"
 
 messen="$build/bin/kontrast_messen"
+read -r _ hoehe <<<"$(fenstergroesse "$id")"
+oben=$((hoehe - 980))  # the content area lies below the menu bar
 bild=0
-_gemessen() { "$messen" "--$1" "$2" groß >"$tmp/messung" 2>&1; }
-# Takes pictures of the window until it shows the given appearance (dunkel or hell) and the
-# same picture twice in a row, then prints its measure; fails when that does not come within
-# 30 s, with the last measure and what the game said.
+markiert=()  # the selected tile's cell, where one is selected
+_gemessen() { "$messen" "--$1" "$2" groß "${markiert[@]}" >"$tmp/messung" 2>&1; }
+# Takes pictures of the window until it shows the given appearance (dunkel, hell, hoch-hell or
+# hoch-dunkel) and the same picture twice in a row, then prints its measure; fails when that
+# does not come within 30 s, with the last measure and what the game said.
 zeigt() {
   local soll=$1 wie=$2
   bild=$((bild + 1))
   if ! (BILD_FRIST=30 bild_stetig "$tmp/bild$bild.png" _gemessen "$soll" -- fensterbild "$id") 2>/dev/null; then
-    head -n 20 "$tmp/messung"
+    head -n 30 "$tmp/messung"
     sed 's/^/game: /' "$tmp/out" >&2
     fail "$wie: the window is not $soll"
   fi
   echo "$wie: $soll"
   cat "$tmp/messung"
 }
+fensterfarbe() { awk '/^window / { print $2; exit }' "$tmp/messung"; }
+_breeze_dunkel() {
+  fensterbild "$id" "$tmp/breeze.png" && _gemessen dunkel "$tmp/breeze.png" && [[ $(fensterfarbe) == "#202326" ]]
+}
+
+# A real click on cell (x, y) of the big board: the tiles lie 20 points from the content
+# area's corner, 76 × 100 each.
+klicke_zelle() {
+  xdotool mousemove --sync $((20 + 76 * ($1 - 1) + 38)) $((oben + 20 + 100 * ($2 - 1) + 50)) click 1
+}
+
+# The keyboard cursor on cell (x, y), measured against the picture without it, $3: at least
+# 4.5 : 1 all along its edge (both lines of the frame, 2 pixels each, make the band).
+cursor_liest() {
+  local x=$1 y=$2 ohne=$3 mit=$4
+  bild_stetig "$mit" anders_als "$ohne" -- fensterbild "$id"
+  "$build/bin/cursor_kontrast" "$mit" "$ohne" $((20 + 76 * (x - 1))) $((oben + 20 + 100 * (y - 1))) \
+    76 100 4 "$Mindestkontrast" >"$tmp/cursor" || fail "the cursor on ($x, $y): $(cat "$tmp/cursor") : 1"
+  echo "cursor on ($x, $y): at least $(cat "$tmp/cursor") : 1 along its edge"
+}
+Mindestkontrast=4.5
 
 case $fall in
-  dunkel) zeigt dunkel "started dark" ;;
+  dunkel)
+    zeigt dunkel "started dark"
+    if [[ $desktop == plasma ]]; then
+      [[ $(fensterfarbe) == "#202326" ]] || fail "started in Breeze Dark, the window is $(fensterfarbe)"
+    fi ;;
   hell) zeigt hell "started light" ;;
   wechsel)
     zeigt hell "started light"
@@ -174,11 +157,49 @@ case $fall in
       plasma) plasma_farbschema BreezeDark; plasma_meldet BreezeDark 1 ;;
     esac
     zeigt dunkel "switched to dark during the game"
+    # Qt 6.8 and later read Breeze Dark anew when Plasma switches: the window ends in Breeze
+    # Dark's own colour, as a start in it has; Qt 6.4 keeps the light palette, and the game
+    # takes its own dark one.
+    if [[ $desktop == plasma ]] && qt_mindestens "$(installiertes_qt)" 6.8; then
+      warte_bis 30 _breeze_dunkel ||
+        fail "switched to Breeze Dark during the game, the window ends in $(fensterfarbe), not #202326"
+    fi
     case $desktop in
       gnome | gnome-gtk) gnome_stil default ;;
       plasma) plasma_farbschema BreezeLight; plasma_meldet BreezeLight 0 ;;
     esac
     zeigt hell "switched back to light" ;;
+  hoch-hell | hoch-dunkel)
+    zeigt "$fall" "started in high contrast"
+    brett=$tmp/bild$bild.png
+    klicke_zelle 1 1
+    markiert=(1 1)
+    bild_stetig "$tmp/markiert.png" anders_als "$brett" -- fensterbild "$id"
+    zeigt "$fall" "a tile selected"
+    markiert_bild=$tmp/bild$bild.png
+    # The click hid the cursor; the next key shows it where it was, on the selected tile.
+    xdotool key --clearmodifiers Left
+    cursor_liest 1 1 "$markiert_bild" "$tmp/cursor_marke.png"
+    xdotool key --clearmodifiers Right
+    cursor_liest 2 1 "$markiert_bild" "$tmp/cursor_stein.png"
+    if [[ -n $bilder ]]; then
+      mkdir -p "$bilder"
+      cp "$tmp/cursor_marke.png" "$bilder/hochkontrast_${fall#hoch-}.png"
+    fi ;;
+  hoch-wechsel)
+    zeigt hell "started light"
+    klicke_zelle 1 1
+    markiert=(1 1)
+    gnome_hoher_kontrast true
+    zeigt hoch-hell "high contrast switched on during the game, a tile selected"
+    gnome_stil prefer-dark
+    zeigt hoch-dunkel "switched to dark in high contrast"
+    gnome_hoher_kontrast false
+    zeigt dunkel "high contrast switched off"
+    gnome_stil default
+    klicke_zelle 1 1
+    markiert=()
+    zeigt hell "switched back to light, the tile released" ;;
 esac
 
 xdotool windowfocus --sync "$id" key --clearmodifiers Escape
