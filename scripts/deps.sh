@@ -15,6 +15,8 @@ declare -A groups=(
   [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-symbola dpkg-dev"
   [run]="fonts-symbola"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick x11-utils xdotool pulseaudio pulseaudio-utils sox dbus fontconfig appstream desktop-file-utils dpkg-dev binutils util-linux python3 file git reuse build-essential debhelper fakeroot lintian blhc weston qt6-wayland qt6-gtk-platformtheme sway grim x11-xserver-utils at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins locales xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas dconf-gsettings-backend dconf-service libglib2.0-bin liblcms2-dev"
+  # The quick loop's tests (scripts/test.sh schnell) build beside everything else in build/.
+  [schnell]="libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev python3"
   [paket]="build-essential debhelper dpkg-dev file lintian blhc libgtest-dev"
   [pruefen]="piuparts mmdebstrap reprotest diffoscope-minimal disorderfs faketime git"
   [bench]="libbenchmark-dev xvfb xauth x11-utils dbus libxcb-damage0-dev libxcb-shm0-dev kshisen"

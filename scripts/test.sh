@@ -4,14 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the game with its tests and runs every test.
+# Builds the game with its tests and runs every test, then all of them again under the sanitizers.
+#
+#   scripts/test.sh           everything, both passes (CI runs this)
+#   scripts/test.sh schnell   the quick loop: the core and the window tests on Qt's offscreen
+#                             platform, no real server and no sanitizer build (ctest -L kern|fenster)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+was=${1:-alles}
+[[ $was == alles || $was == schnell ]] || { echo "usage: scripts/test.sh [schnell]" >&2; exit 2; }
 # shellcheck source=scripts/etappen.sh
 source scripts/etappen.sh
 trap etappe_ende EXIT
 etappe "packages the tests need"
-scripts/deps.sh build run test
+if [[ $was == schnell ]]; then
+  scripts/deps.sh build run schnell
+else
+  scripts/deps.sh build run test
+fi
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -24,6 +34,12 @@ export QT_NO_XDG_DESKTOP_PORTAL=1
 
 etappe "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIN_WERROR=ON
+if [[ $was == schnell ]]; then
+  cmake --build build --target tarvelin_schnell
+  etappe "tests"
+  ctest --test-dir build --output-on-failure --no-tests=error -L 'kern|fenster' -j"$(nproc)"
+  exit
+fi
 cmake --build build
 etappe "tests"
 ctest --test-dir build --output-on-failure --no-tests=error -j2
