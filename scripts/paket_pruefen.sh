@@ -23,6 +23,8 @@
 #        leaves beside the source tree)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/etappen.sh
+source scripts/etappen.sh
 ((EUID == 0)) || { echo "paket_pruefen.sh: run it as root (chroots)" >&2; exit 2; }
 scripts/deps.sh pruefen
 
@@ -58,8 +60,9 @@ if [[ $suite == sid ]]; then
     gueltig_piuparts=(--no-check-valid-until)
 fi
 work=$(mktemp -d /tmp/paket_pruefen.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap 'etappe_ende; rm -rf "$work"' EXIT
 
+etappe "package check: piuparts"
 echo "== piuparts: install, remove and purge $(basename "$deb") in a fresh $suite chroot"
 mmdebstrap --quiet --variant=minbase "${gueltig[@]}" "$suite" "$work/$suite.tar.gz" "$mirror" \
     "${zusatz[@]}"
@@ -75,6 +78,7 @@ else
     exit 1
 fi
 
+etappe "package check: a player's machine, autopkgtest"
 echo "== a player's machine: apt installs the package without recommends, a user plays, autopkgtest"
 # What autopkgtest reads of the sources, without what a build in place left in debian/.
 # The tests take their shared steps from tests/lib and the game's title from VERSION.
@@ -112,17 +116,20 @@ auf_dem_kompositor() {
         "$suite" /dev/null "$mirror" "${zusatz[@]}"
 }
 
+etappe "package check: gnome-shell"
 echo "== GNOME's compositor: the installed game on gnome-shell headless"
 auf_dem_kompositor gnome_shell auf_gnome_shell.sh ||
     { echo "FAIL: the installed game on gnome-shell headless, on a fresh $suite root (pictures in $bilder)" >&2; exit 1; }
 echo "ok: on gnome-shell the game is a native Wayland window with its title bar, its board sized and crisp" \
     "at scales 1 and 1.5, and dark when the desktop is; pictures in $bilder"
 
+etappe "package check: KWin"
 echo "== Plasma's compositor: the installed game on kwin_wayland"
 auf_dem_kompositor kwin auf_kwin.sh ||
     { echo "FAIL: the installed game on KWin, on a fresh $suite root (pictures in $bilder)" >&2; exit 1; }
 echo "ok: on KWin a native Wayland client with Breeze's title bar, its board sized and drawn at" \
     "scale 1 and 1.5, crisp at 1.5, dark under Breeze Dark; pictures in $bilder"
 
+etappe "package check: reprotest"
 echo "== reproducible: two builds of these sources under varied conditions, compared by diffoscope"
 packaging/tests/reproduzierbar.sh "$PWD"

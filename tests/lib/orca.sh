@@ -53,11 +53,36 @@ ENDE
   export SPEECHD_ADDRESS=unix_socket:$sockel
 }
 
+# One Orca test at a time on this machine. A fresh root (scripts/frisch_pruefen.sh) runs its
+# tests beside the machine's own, and sees the machine's processes, so either Orca would refuse to
+# start beside the other's. An abstract socket is one name for the machine and every root on it:
+# the test that binds it has its turn until it ends.
+_orca_an_der_reihe() {
+  local zeichen=$tmp/orca/an_der_reihe
+  python3 -c '
+import os, socket, sys, time
+sockel = socket.socket(socket.AF_UNIX)
+test = os.getppid()
+while True:
+    try:
+        sockel.bind("\0tarvelin2-orca-test")
+        break
+    except OSError:
+        time.sleep(0.2)
+open(sys.argv[1], "w").close()
+while os.getppid() == test:  # the turn ends with the test, however it ends
+    time.sleep(1)
+' "$zeichen" &
+  merke_prozess $!
+  warte_bis 900 test -e "$zeichen" || fail "another Orca test has held the machine for 15 minutes"
+}
+
 # Starts Orca and waits until it has said that it runs.
 starte_orca() {
   command -v orca >/dev/null || fail "orca is missing"
   command -v speech-dispatcher >/dev/null || fail "speech-dispatcher is missing"
   mkdir -p "$tmp/orca"/{profil,cache,config,data}
+  _orca_an_der_reihe
   # Orca refuses to start beside another Orca of the same user (and its --replace would end it).
   if pgrep -u "$(id -u)" -x orca >/dev/null; then
     fail "another Orca runs for this user: end it, or run the test as another user"
