@@ -50,7 +50,13 @@ apt-get update -qq
 if [[ " $* " == *" test "* ]]; then
     echo "== scripts/test.sh"
     etappe_ende
-    scripts/test.sh >/root/ergebnis/test.log 2>&1 || { tail -n 60 /root/ergebnis/test.log; exit 1; }
+    rc=0
+    scripts/test.sh >/root/ergebnis/test.log 2>&1 || rc=$?
+    # What the tests said and saw on this release, passed or not: every test's output (the
+    # measured contrasts among it), Orca's words, the screenshots.
+    cp build/Testing/Temporary/LastTest.log /root/ergebnis/ctest.log 2>/dev/null || true
+    cp -r build/orca build/bildschirmfotos /root/ergebnis/ 2>/dev/null || true
+    ((rc == 0)) || { tail -n 60 /root/ergebnis/test.log; exit 1; }
     grep -E 'tests passed|tests failed' /root/ergebnis/test.log
     rm -rf build build-asan
 fi
