@@ -13,7 +13,7 @@
 // Prints the lowest contrast along the edge, and ends with 1 when it is below the least
 // contrast asked for (3 : 1 unless given; high contrast asks 4.5) or when the band shows no
 // change at all.
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextStream>
 #include <algorithm>
@@ -37,7 +37,9 @@ double Wechsel_quer(const QImage& mit, const QImage& ohne, QPoint rand, QPoint i
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    // Only pictures are read: no display and no platform theme, whose libraries keep memory to
+    // the end (GTK's under GNOME's settings).
+    QCoreApplication app(argc, argv);
     QTextStream aus(stdout);
     const QStringList a = QCoreApplication::arguments();
     if (a.size() != 8 && a.size() != 9) {
