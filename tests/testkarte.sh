@@ -10,7 +10,7 @@
 # Usage: testkarte.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 quelle=${1:?usage: testkarte.sh SOURCE_DIR BUILD_DIR}
-bau=${2:?usage: testkarte.sh SOURCE_DIR BUILD_DIR}
+bau=$(cd "${2:?usage: testkarte.sh SOURCE_DIR BUILD_DIR}" && pwd)
 karte=$quelle/docs/testing.md
 fehler=0
 
@@ -22,8 +22,14 @@ while IFS= read -r datei; do
 done < <(cd "$quelle" && find tests packaging/tests debian/tests -type f ! -name CMakeLists.txt \
            ! -name '*.pyc' | LC_ALL=C sort)
 
+# The build's tests are read through a folder of their own, which takes ctest's log of the
+# listing: the build's own log keeps the output of the tests that ran.
+liste=$(mktemp -d)
+trap 'rm -rf "$liste"' EXIT
+echo "subdirs(\"$bau\")" >"$liste/CTestTestfile.cmake"
+
 # ctest -LE with a pattern any label matches leaves exactly the tests without one.
-ohne=$(ctest --test-dir "$bau" -N -LE . | sed -n 's/^ *Test *#[0-9]*: //p')
+ohne=$(ctest --test-dir "$liste" -N -LE . | sed -n 's/^ *Test *#[0-9]*: //p')
 if [[ -n $ohne ]]; then
   echo "tests without a label:"
   echo "$ohne"
@@ -35,7 +41,7 @@ while IFS= read -r etikett; do
     echo "label not explained in docs/testing.md: $etikett"
     fehler=1
   fi
-done < <(ctest --test-dir "$bau" --print-labels | sed -n 's/^  *//p')
+done < <(ctest --test-dir "$liste" --print-labels | sed -n 's/^  *//p')
 
 ((fehler == 0)) && echo "ok: every test file is on the map, every test has an explained label"
 exit "$fehler"
