@@ -59,8 +59,6 @@ QString Brettzugang::text(QAccessible::Text art) const {
     switch (art) {
         case QAccessible::Name:
             return QStringLiteral("Spielbrett");
-        case QAccessible::Description:
-            return Brettfokus::Hinweis;
         default:
             return QAccessibleWidget::text(art);
     }

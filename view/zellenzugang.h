@@ -33,7 +33,10 @@ private:
 };
 
 // The board's stop in the Tab order. It holds the keyboard; a screen reader follows the cell under
-// the cursor, whose focus it is told right after the board's.
+// the cursor, whose focus it is told right after the board's. The board has a name and no
+// description: a screen reader busy enough to present the board itself before the cell would
+// read a description with it, twice in Orca 48 and later; the hint is said once, when the board
+// first gets the keyboard.
 class Brettzugang : public QAccessibleWidget {
 public:
     explicit Brettzugang(Brettfokus* brett);

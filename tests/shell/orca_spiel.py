@@ -81,6 +81,7 @@ class Orca:
         self.speech = Speech(spoken)
         self.transcript = transcript
         self.steps = []
+        self.hints = 0  # how often the hint was said, in all steps
 
     def step(self, name, keys, expect, forbid=(), place=None, after=None, twice_allowed=False):
         """Presses the keys and checks what Orca says for them.
@@ -108,6 +109,10 @@ class Orca:
                 brett.fail(f"{name}: Orca said {text!r}: {heard}")
         repeated = {line for line in said if said.count(line) > 1}
         repeated |= {e for e in expect if sum(line.count(e) for line in said) > 1}
+        # The hint is said once in the whole game; Orca 48 and later read a description twice.
+        self.hints += sum(line.count(HINT) for line in said)
+        if self.hints > 1:
+            repeated.add(HINT)
         if repeated and not twice_allowed:
             brett.fail(f"{name}: said twice: {sorted(repeated)}: {heard}")
         places = {(int(x), int(y)) for line in said for x, y in PLACE.findall(line)}
