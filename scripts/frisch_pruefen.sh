@@ -55,6 +55,7 @@ if [[ " $* " == *" test "* ]]; then
     # What the tests said and saw on this release, passed or not: every test's output (the
     # measured contrasts among it), Orca's words, the screenshots.
     cp build/Testing/Temporary/LastTest.log /root/ergebnis/ctest.log 2>/dev/null || true
+    cp build-asan/Testing/Temporary/LastTest.log /root/ergebnis/ctest-asan.log 2>/dev/null || true
     cp -r build/orca build/bildschirmfotos /root/ergebnis/ 2>/dev/null || true
     ((rc == 0)) || { tail -n 60 /root/ergebnis/test.log; exit 1; }
     grep -E 'tests passed|tests failed' /root/ergebnis/test.log

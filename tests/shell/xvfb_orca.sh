@@ -38,8 +38,13 @@ merke_prozess "$gpid"
 id=$(hauptfenster 60) || { cat "$tmp/out"; fail "no game window"; }
 xdotool windowfocus --sync "$id"
 
-/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_VERSION" "$ORCA_GESPROCHEN" "$ablage/gesprochen.txt" ||
-  { cat "$ablage/gesprochen.txt" 2>/dev/null; cat "$tmp/out"; fail "what Orca said"; }
+# On a failure its reason comes last, after what Orca said and the game printed.
+/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_VERSION" "$ORCA_GESPROCHEN" "$ablage/gesprochen.txt" \
+  2>"$tmp/grund" || {
+  cat "$ablage/gesprochen.txt" 2>/dev/null
+  cat "$tmp/out"
+  fail "what Orca said: $(sed "s/^FAIL: //" "$tmp/grund")"
+}
 cat "$ablage/gesprochen.txt"
 
 xdotool key --clearmodifiers Escape
