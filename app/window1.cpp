@@ -4,6 +4,10 @@
 
 #include "window1.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/version.h"
 #include "darstellung/darstellung.h"
@@ -34,6 +39,9 @@ const QString Titel = QStringLiteral("Tarvelin2 - Version Beta %1 / %2")
                           .arg(QLatin1String(Version), QLatin1String(Versionsdatum));
 constexpr int Steuerzeile_Abstand_unten = 40;  // the row of controls: top = height − 40
 constexpr int Label1_Abstand_rechts = 133;     // the counter: left = width − 133
+// How long the win dialog waits for a screen reader's echo of the last key: more than it takes
+// to get a key on a busy machine, little enough that the player does not wait.
+constexpr int Echozeit = 500;  // ms
 }  // namespace
 
 Window1::Window1(QWidget* parent)
@@ -225,8 +233,15 @@ void Window1::Canvas_Paint(int zeile, Kachelfläche& canvas, QPainter& g) {
 
 bool Window1::Canvas_MouseDown(int zeile, Kachelfläche& canvas, int, int) {
     const Effekte effekte = klick(feld_, canvas.index() + 1, zeile);
-    // Told before the effects: the last pair's news must not wait behind the win dialog.
-    ansager_.sage(QString::fromStdString(Ansage(effekte)));
+    const QString ansage = QString::fromStdString(Ansage(effekte));
+    // Told before the effects, but the last pair's news after the win dialog's own text, which the
+    // dialog's opening would cut short.
+    const bool sieg = std::any_of(effekte.begin(), effekte.end(),
+                                  [](const Effekt& e) { return e.art == Effekt::Art::gewonnen; });
+    if (sieg)
+        siegesnachricht_ = ansage;
+    else
+        ansager_.sage(ansage);
     ausführen(effekte);
     return false;
 }
@@ -274,11 +289,27 @@ void Window1::spiele(Klang* klang) {
     if (snd_) snd_->play();
 }
 
-// The board is cleared: congratulate, and only once the dialog is closed deal anew. The focus
-// goes back where it was, so that a player on the keyboard plays on.
+// The board is cleared: congratulate. A screen reader takes the key that took the last pair a
+// moment after the game does, and its echo of the key would cut the dialog's text short: with
+// one listening, the dialog waits for it. The dialog is made at once, so that its making is no
+// news by the time it shows.
 void Window1::gewonnen() {
+    if (!QAccessible::isActive()) return Glückwunsch();
+    ::Window3();
+    QTimer::singleShot(Echozeit, this, [this] { Glückwunsch(); });
+}
+
+// Only once the dialog is closed deal anew. The focus goes back where it was, so that a player
+// on the keyboard plays on.
+void Window1::Glückwunsch() {
     const QPointer<QWidget> fokus = QApplication::focusWidget();
-    ::Window3()->exec();
+    tarvelin::Window3* dialog = ::Window3();
+    // The last pair's news after all that the dialog's opening tells.
+    const auto nachricht = [this] { ansager_.sage(std::exchange(siegesnachricht_, QString())); };
+    connect(dialog, &tarvelin::Window3::aktiviert, this, nachricht,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    dialog->exec();
+    siegesnachricht_.clear();
     PushButton1_Action();
     // The dialog has no parent that the desktop would give the keyboard back to.
     activateWindow();

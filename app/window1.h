@@ -110,6 +110,7 @@ private:
     void Zellen_melden(const Effekte& effekte);
     void spiele(Klang* klang);
     void gewonnen();
+    void Glückwunsch();
     QAction* Menüeintrag(const char* name) const;
 
     Spielfeld feld_;
@@ -128,6 +129,7 @@ private:
     Zaehleranzeige* label1_;
     Brettansicht brett_;
     Ansager ansager_;
+    QString siegesnachricht_;  // the last pair's news, told once the win dialog is up
 };
 
 }  // namespace tarvelin

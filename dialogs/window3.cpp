@@ -61,6 +61,7 @@ Window3::Window3(QWidget* parent)
 void Window3::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) Textfarbe_übernehmen();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit aktiviert();
 }
 
 void Window3::Textfarbe_übernehmen() {

@@ -24,6 +24,9 @@ public:
 
     static const QString Glückwunsch;  // the three lines of the text field
 
+signals:
+    void aktiviert();  // the dialog has become the active window
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -127,6 +127,7 @@ class ZugangTest : public QObject {
     void Rand_und_Eingabetaste_werden_angesagt();
     void Zaehler_ist_die_Statusleiste();
     void Glueckwunsch_ist_fester_Text();
+    void Sieg_erst_der_Dialog_dann_die_Nachricht();
 
   private:
     std::unique_ptr<Window1> w;
@@ -356,6 +357,39 @@ void ZugangTest::Glueckwunsch_ist_fester_Text() {
     QCOMPARE(text->text(QAccessible::Name),
              QStringLiteral("Herzlichen Glückwunsch – Sie haben Tarvelin2 gelöst!"));
     ::Window3()->deleteLater();
+}
+
+// At the win a screen reader speaks the key that took the last pair, then the dialog's text, then
+// the last pair's news: the dialog waits a moment for the screen reader's echo of the key, and
+// the news waits for the dialog to be up. Either, out of turn, would cut the other short.
+void ZugangTest::Sieg_erst_der_Dialog_dann_die_Nachricht() {
+    lege_Brett(*w, Bild{"", ".AB"});
+    Meldungen().clear();
+    bool gesehen = false;
+    const QObject* ok = nullptr;  // only compared: the dialog is gone when it is closed
+    schließe_Gewinnfenster_wenn_offen(Schließen::OK, &gesehen, [&] {
+        ok = ::Window3()->PushButton1();
+        // Closed only once it is up and has told what it waited for, as a player would.
+        QVERIFY(QTest::qWaitForWindowActive(::Window3()));
+        QTRY_VERIFY(!Ansagen().isEmpty());
+    });
+    const QString drücken = QAccessibleActionInterface::pressAction();
+    Zugang(*w, {2, 2})->actionInterface()->doAction(drücken);
+    Zugang(*w, {3, 2})->actionInterface()->doAction(drücken);
+    QCOMPARE(w->feld().rest, 0);
+    QVERIFY2(!QApplication::activeModalWidget(), "the dialog did not wait");
+    QVERIFY(Ansagen().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(gesehen && !QApplication::activeModalWidget(), 10000);
+    QCOMPARE(Ansagen(), QStringList{QStringLiteral("Paar entfernt, Reststeine: 0. Gewonnen!")});
+    qsizetype fokus_auf_OK = -1, nachricht = -1;
+    for (qsizetype i = 0; i < Meldungen().size(); ++i) {
+        const Meldung& m = Meldungen()[i];
+        if (m.art == QAccessible::Focus && m.objekt == ok && fokus_auf_OK < 0) fokus_auf_OK = i;
+        if (!m.text.isEmpty()) nachricht = i;
+    }
+    QVERIFY2(fokus_auf_OK >= 0, "the dialog's OK never had the focus");
+    QVERIFY2(fokus_auf_OK < nachricht, "the news came before the dialog was up");
 }
 
 QTEST_MAIN(ZugangTest)
