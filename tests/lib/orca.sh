@@ -12,7 +12,8 @@
 # shellcheck source=tests/lib/barrierefreiheit.sh
 source "$(dirname "${BASH_SOURCE[0]}")/barrierefreiheit.sh"
 
-ORCA_GESPROCHEN=""  # every utterance, one a line, in the order the voice got them
+ORCA_GESPROCHEN=""  # every utterance as it begins and, if so, that it was spoken to its end
+ORCA_STIMME=""      # the voice: while it runs, Orca is speaking
 ORCA_PROTOKOLL=""   # Orca's debug log
 ORCA_VERSION=""     # "43.1", "48.1", …
 orca_pid=""
@@ -25,7 +26,11 @@ _deutsch() {
     fail "cannot make the German locale (package locales): localedef failed"
 }
 
-# A speech-dispatcher whose only output module appends what it is to say to a file.
+# A speech-dispatcher whose only output module is a voice that speaks into a file, taking as long
+# as a voice takes. Each utterance gets a line "+ PID TEXT" as it begins and, once spoken to its
+# end, a line "= PID" after it; one is spoken at a time, so an utterance that Orca cut short (it
+# stops speech for a key, for a new focus) has no "=" line. An instant voice would hide that a
+# player's real one never gets to the end of it.
 _sprachausgabe() {
   local konf=$tmp/orca/speechd
   mkdir -p "$konf/modules"
@@ -36,10 +41,20 @@ AddModule "mitschrift" "sd_generic" "mitschrift.conf"
 DefaultModule mitschrift
 DefaultLanguage "de"
 EOF
-  # sd_generic hands the text to the shell in $DATA, its single quotes escaped: one utterance a
-  # line in the file.
-  sed "s|@DATEI@|$ORCA_GESPROCHEN|g" >"$konf/modules/mitschrift.conf" <<'ENDE'
-GenericExecuteSynth "printf %s \'$DATA\' >> '@DATEI@'; echo >> '@DATEI@'"
+  # A brisk reading pace, 40 ms a character (some 250 words a minute). speech-dispatcher kills
+  # the voice, its sleep with it, when Orca stops speech.
+  ORCA_STIMME=$konf/stimme
+  sed "s|@DATEI@|$ORCA_GESPROCHEN|g" >"$ORCA_STIMME" <<'ENDE'
+#!/bin/sh
+printf '+ %s %s\n' "$$" "$1" >>'@DATEI@'
+ms=$((${#1} * 40))
+sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+printf '= %s\n' "$$" >>'@DATEI@'
+ENDE
+  chmod +x "$ORCA_STIMME"
+  # sd_generic hands the text to the shell in $DATA, its single quotes escaped.
+  sed "s|@STIMME@|$ORCA_STIMME|g" >"$konf/modules/mitschrift.conf" <<'ENDE'
+GenericExecuteSynth "'@STIMME@' \'$DATA\'"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "de"

@@ -5,10 +5,11 @@
 
 """A short game by keys with Orca, the screen reader, judged by what Orca speaks.
 
-Usage: orca_spiel.py PID ORCA_VERSION SPOKEN TRANSCRIPT
+Usage: orca_spiel.py PID ORCA_VERSION SPOKEN VOICE TRANSCRIPT
 
-SPOKEN is the file that speech-dispatcher's one voice appends each utterance to; TRANSCRIPT gets,
-step by step, what Orca said. The board is read over AT-SPI (atspi_brett.py) only to know where
+SPOKEN is the file that speech-dispatcher's one voice, the program VOICE, writes each utterance
+into as it begins and as it ends; TRANSCRIPT gets, step by step, what Orca said, and what of it
+was cut short. The board is read over AT-SPI (atspi_brett.py) only to know where
 the tiles lie; keys go to the game through xdotool, as a player's keys do.
 
 The steps: Tab onto the board, arrows, an arrow at the edge, a tile selected (Where Am I on it)
@@ -40,29 +41,58 @@ PATIENCE = 90
 
 
 class Speech:
-    """What Orca has said, one utterance a line, since a mark."""
+    """What Orca has said, utterance by utterance, since a mark: each as (text, whole), whole when
+    the voice spoke it to its end (tests/lib/orca.sh writes "+ PID TEXT" as an utterance begins
+    and "= PID" when it ends; an utterance that Orca cut short has no end)."""
 
-    def __init__(self, path):
+    def __init__(self, path, voice):
         self.path = path
+        self.voice = voice.encode()
         self.start = 0
 
-    def lines(self):
+    def utterances(self):
+        said = []
         with open(self.path, encoding="utf-8", errors="replace") as spoken:
-            return [line.rstrip("\n") for line in spoken]
+            for line in spoken:
+                line = line.rstrip("\n")
+                if line.startswith("+ "):
+                    said.append([line.split(" ", 2)[2] if line.count(" ") >= 2 else "", False])
+                elif line.startswith("= ") and said:
+                    said[-1][1] = True
+        return [tuple(u) for u in said]
+
+    def lines(self):
+        """Every utterance begun: the player heard at least its start."""
+        return [text for text, _ in self.utterances()]
 
     def mark(self):
-        self.start = len(self.lines())
+        self.start = len(self.utterances())
 
     def since_mark(self):
-        return self.lines()[self.start:]
+        return self.utterances()[self.start:]
+
+    def heard_since_mark(self):
+        """The utterances spoken to their end."""
+        return [text for text, whole in self.since_mark() if whole]
+
+    def speaking(self):
+        """Whether the voice is speaking now."""
+        for pid in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    if self.voice in cmdline.read().split(b"\0")[:2]:  # the voice's shell
+                        return True
+            except OSError:
+                continue
+        return False
 
     def settled(self, quiet=1.5, seconds=60):
-        """Waits until nothing more has been said for a while: the end of a step's speech."""
+        """Waits until the voice has been silent for a while: the end of a step's speech."""
         end = time.monotonic() + seconds
         size, since = -1, time.monotonic()
         while time.monotonic() < end:
             now = os.path.getsize(self.path)
-            if now != size:
+            if now != size or self.speaking():
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return
@@ -76,9 +106,9 @@ def words(line):
 
 
 class Orca:
-    def __init__(self, version, spoken, transcript):
+    def __init__(self, version, spoken, voice, transcript):
         self.version = version
-        self.speech = Speech(spoken)
+        self.speech = Speech(spoken, voice)
         self.transcript = transcript
         self.steps = []
         self.hints = 0  # how often the hint was said, in all steps
@@ -96,14 +126,14 @@ class Orca:
             press(k, self.version)
         if after:
             brett.wait_for(f"{name}: the game", after, PATIENCE)
-        brett.wait_for(f"{name}: Orca saying {expect}",
-                       lambda: all(any(e in line for line in self.speech.since_mark()) for e in expect),
-                       PATIENCE)
+        # Each expected text spoken to its end: what a player hears of the start only is lost.
+        brett.wait_for(f"{name}: Orca saying {expect} to the end", lambda: all(
+            any(e in line for line in self.speech.heard_since_mark()) for e in expect), PATIENCE)
         self.speech.settled()
         heard = self.speech.since_mark()
         self.steps.append((name, heard))
         self.write()
-        said = [words(line) for line in heard if words(line) and not is_key_echo(line)]
+        said = [words(line) for line, _ in heard if words(line) and not is_key_echo(line)]
         for text in forbid:
             if any(text in line for line in said):
                 brett.fail(f"{name}: Orca said {text!r}: {heard}")
@@ -128,15 +158,15 @@ class Orca:
             return
         tasten.go_to(board, place)
         brett.wait_for(f"Orca speaking of {place}", lambda: any(
-            f"Spalte {place[0]}, Zeile {place[1]}" in line for line in self.speech.since_mark()),
+            f"Spalte {place[0]}, Zeile {place[1]}" in line for line, _ in self.speech.since_mark()),
             PATIENCE)
 
     def write(self):
         with open(self.transcript, "w", encoding="utf-8") as out:
             for name, heard in self.steps:
                 out.write(f"{name}\n")
-                for line in heard:
-                    out.write(f"    {line!r}\n")
+                for line, whole in heard:
+                    out.write(f"    {line!r}{'' if whole else '  (cut short)'}\n")
 
 
 # Orca echoes a pressed key by its name and a blank; what the game has it say ends otherwise.
@@ -179,11 +209,11 @@ def press(name, version):
 
 
 def main():
-    pid, version, spoken, transcript = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    pid, version, spoken, voice, transcript = int(sys.argv[1]), *sys.argv[2:6]
     app = brett.wait_for("the game on the accessibility bus", lambda: brett.game(pid))
     board = brett.wait_for("144 cells named by kind and place", lambda: brett.cells(app))
     count = brett.counter(app)
-    orca = Orca(version, spoken, transcript)
+    orca = Orca(version, spoken, voice, transcript)
 
     focused = tasten.focused
 

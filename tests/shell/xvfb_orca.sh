@@ -39,9 +39,9 @@ id=$(hauptfenster 60) || { cat "$tmp/out"; fail "no game window"; }
 xdotool windowfocus --sync "$id"
 
 # On a failure its reason comes last, after what Orca said and the game printed.
-/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_VERSION" "$ORCA_GESPROCHEN" "$ablage/gesprochen.txt" \
-  2>"$tmp/grund" || {
-  cat "$ablage/gesprochen.txt" 2>/dev/null
+/usr/bin/python3 "$hier/orca_spiel.py" "$gpid" "$ORCA_VERSION" "$ORCA_GESPROCHEN" "$ORCA_STIMME" \
+  "$ablage/gesprochen.txt" 2>"$tmp/grund" || {
+  cat "$ablage/gesprochen.txt" 2>/dev/null || true
   cat "$tmp/out"
   fail "what Orca said: $(sed "s/^FAIL: //" "$tmp/grund")"
 }
