@@ -54,16 +54,12 @@ class Speech:
         said = []
         with open(self.path, encoding="utf-8", errors="replace") as spoken:
             for line in spoken:
-                line = line.rstrip("\n")
-                if line.startswith("+ "):
-                    said.append([line.split(" ", 2)[2] if line.count(" ") >= 2 else "", False])
-                elif line.startswith("= ") and said:
+                mark, _, rest = line.rstrip("\n").partition(" ")
+                if mark == "+":
+                    said.append([rest.partition(" ")[2], False])  # "PID TEXT"
+                elif mark == "=" and said:
                     said[-1][1] = True
         return [tuple(u) for u in said]
-
-    def lines(self):
-        """Every utterance begun: the player heard at least its start."""
-        return [text for text, _ in self.utterances()]
 
     def mark(self):
         self.start = len(self.utterances())
